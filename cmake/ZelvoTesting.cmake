@@ -1,0 +1,16 @@
+# zelvo_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# Builds one GoogleTest executable and registers each of its tests with CTest.
+# Qt runs headless in every test (no display is assumed).
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(zelvo_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+               TIMEOUT 600)
+endfunction()
