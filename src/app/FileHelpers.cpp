@@ -1,13 +1,12 @@
 #include "FileHelpers.h"
 
+#include "FileBytes.h"
 #include "TextCase.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,10 +43,14 @@ constexpr std::string_view kNameSeparators = "/\\:";
     return m == mask.size();
 }
 
-[[nodiscard]] std::string CurrentFolder() {
+// path when absolute, else the current folder joined with it.
+[[nodiscard]] std::string Absolute(const std::string& path) {
+    if (!path.empty() && path.front() == '/') return path;
     char buffer[PATH_MAX];
-    if (::getcwd(buffer, sizeof buffer) == nullptr) return "/";
-    return buffer;
+    std::string result = ::getcwd(buffer, sizeof buffer) == nullptr ? "" : buffer;
+    result += '/';
+    result += path;
+    return result;
 }
 
 [[nodiscard]] bool IsExecutableFile(const std::string& path) {
@@ -62,12 +65,11 @@ constexpr std::string_view kNameSeparators = "/\\:";
     std::string_view folders = path;
     while (true) {
         const auto colon = folders.find(':');
-        std::string folder(folders.substr(0, colon));
+        std::string_view folder = folders.substr(0, colon);
         if (folder.empty()) folder = ".";
-        std::string candidate = folder + "/" + name;
-        if (IsExecutableFile(candidate)) {
-            return candidate.front() == '/' ? candidate : CurrentFolder() + "/" + candidate;
-        }
+        std::string candidate;
+        candidate.append(folder).append("/").append(name);
+        if (IsExecutableFile(candidate)) return Absolute(candidate);
         if (colon == std::string_view::npos) break;
         folders.remove_prefix(colon + 1);
     }
@@ -130,9 +132,7 @@ void SetProgramArgument0(std::string argument0) { programArgument0 = std::move(a
 
 std::string GetExePath() {
     if (!programArgument0.empty()) {
-        if (programArgument0.front() == '/') return programArgument0;
-        if (programArgument0.find('/') != std::string::npos)
-            return CurrentFolder() + "/" + programArgument0;
+        if (programArgument0.find('/') != std::string::npos) return Absolute(programArgument0);
         if (std::string found = FindOnPath(programArgument0); !found.empty()) return found;
     }
     char buffer[PATH_MAX];
@@ -148,11 +148,9 @@ std::string GetExeFolder() {
 }
 
 std::string ReadTextFile(const std::string& fileName) {
-    if (!FileExists(fileName)) return {};
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return {};
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    const auto bytes = ReadFileBytes(fileName);
+    if (!bytes) return {};
+    const std::string& raw = *bytes;
     std::string text;
     text.reserve(raw.size() + raw.size() / 16 + 2);
     std::size_t pos = 0;

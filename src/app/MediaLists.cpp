@@ -17,9 +17,17 @@ constexpr std::string_view kExternalPrefix = "(External) ";
 
 constexpr std::string_view kPictureMasks[] = {"*.jpg", "*.gif", "*.bmp"};
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
+// Left to right, without overlaps: "***" becomes "=*".
+[[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from,
+                                     std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    for (auto pos = text.find(from); pos != std::string_view::npos; pos = text.find(from)) {
+        result.append(text.substr(0, pos)).append(to);
+        text.remove_prefix(pos + from.size());
+    }
+    result.append(text);
+    return result;
 }
 
 
@@ -33,7 +41,7 @@ std::string StripPrefix(std::string& entry, std::string_view prefix, bool rewrit
 }
 
 bool ResolveEntry(std::string& entry) {
-    ReplaceAll(entry, "**", "=");
+    entry = ReplaceAll(entry, "**", "=");
     if (entry.empty()) return false;
 
     if (entry.find("://") != std::string::npos) {

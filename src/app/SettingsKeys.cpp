@@ -24,7 +24,7 @@ constexpr auto CaptionField() {
     return +[](TSaverSetting& settings) -> auto& { return settings.Caption.*Member; };
 }
 
-constexpr std::array kSettingKeys = {
+constexpr SettingKey kSettingKeys[] = {
     {"Set", "ImageSize", SettingType::Small, "0", kWritten, Field<&TSaverSetting::ImageSize>()},
     {"Set", "ImageSequence", SettingType::Small, "1", kWritten, Field<&TSaverSetting::ImageSequence>()},
     {"Set", "FlashSequence", SettingType::Small, "0", kWritten, Field<&TSaverSetting::FlashSequence>()},

@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include "FileBytes.h"
 #include "IntegerText.h"
 #include "TextCase.h"
 
@@ -7,9 +8,6 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -116,11 +114,7 @@ void ProfileFile::Open(std::string fileName) {
     isOpen_ = true;
     modified_ = false;
     lines_.clear();
-    std::ifstream in(fileName_, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return;
-    Parse(text);
+    if (const auto text = ReadFileBytes(fileName_)) Parse(*text);
 }
 
 void ProfileFile::Close() {
