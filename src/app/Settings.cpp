@@ -4,6 +4,7 @@
 #include "IntegerText.h"
 #include "Registry.h"
 #include "SettingsKeys.h"
+#include "TextCase.h"
 
 #include <string_view>
 
@@ -87,11 +88,6 @@ void WriteRow(const SettingKey& row, TSaverSetting& settings, ProfileFile& file)
     }
 }
 
-// The registry names the builder's folder without a final separator.
-[[nodiscard]] std::string FolderFromRegistry(const std::string& value) {
-    return WithFolderSeparator(value);
-}
-
 }  // namespace
 
 TSaverSetting DefaultSettings() {
@@ -121,9 +117,9 @@ void LocateFiles() {
 
     BuilderFolder.clear();
     if (auto folder = ReadRegistryDefault(std::string(kBuilderKeyPrefix) + BaseName)) {
-        BuilderFolder = FolderFromRegistry(*folder);
+        BuilderFolder = WithFolderSeparator(*folder);
     } else if (auto proFolder = ReadRegistryDefault(kBuilderProKey)) {
-        BuilderFolder = FolderFromRegistry(*proFolder);
+        BuilderFolder = WithFolderSeparator(*proFolder);
     }
     // Shorter than 3 characters: no usable folder (an empty default value gives just "/").
     if (BuilderFolder.size() < 3) {
@@ -146,6 +142,13 @@ void SaveSettings() {
     }
     // A failed flush leaves the old file in place; the dialog has nothing to tell the user.
     (void)SettingsFile.Flush();
+}
+
+bool SectionHoldsKey(std::string_view section, std::string_view key) {
+    for (const std::string& name : SettingsFile.ReadSectionKeys(section)) {
+        if (EqualsIgnoringCase(name, key)) return true;
+    }
+    return false;
 }
 
 void ResetConfiguration() {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An ordered list of entries (file paths, folder paths, web addresses); duplicates allowed.
@@ -172,6 +173,11 @@ void LoadSettings();
 // are read but never written keep what the file holds. Failures are dropped silently: the old
 // file stays as it was and the record keeps its values.
 void SaveSettings();
+
+// Whether the key names of the section, as read through the settings file's key-name buffer,
+// hold key (compared ignoring letter case): how the show asks whether a picture has an entry in
+// "captions" or "effects".
+[[nodiscard]] bool SectionHoldsKey(std::string_view section, std::string_view key);
 
 // Back to the state before LocateFiles: empty places, SettingsFile closed, the record at its
 // defaults, empty lists. For tests that load several settings files in one process.

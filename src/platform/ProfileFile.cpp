@@ -114,6 +114,7 @@ void ProfileFile::Open(std::string fileName) {
     isOpen_ = true;
     modified_ = false;
     lines_.clear();
+    firstEntry_.clear();
     if (const auto text = ReadFileBytes(fileName_)) Parse(*text);
 }
 
@@ -122,6 +123,7 @@ void ProfileFile::Close() {
     isOpen_ = false;
     modified_ = false;
     lines_.clear();
+    firstEntry_.clear();
 }
 
 void ProfileFile::Parse(std::string_view text) {
@@ -177,11 +179,28 @@ ProfileFile::Line ProfileFile::ParseLine(std::string_view text, bool firstLine) 
     return line;
 }
 
+namespace {
+
+[[nodiscard]] std::string EntryIndexKey(std::string_view section, std::string_view key) {
+    std::string indexKey = AsciiLowerCase(section);
+    indexKey += '\n';  // no name holds a line break
+    indexKey += AsciiLowerCase(key);
+    return indexKey;
+}
+
+}  // namespace
+
 void ProfileFile::Reindex() {
+    firstEntry_.clear();
     int header = -1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == LineKind::Section) header = static_cast<int>(i);
-        lines_[i].header = header;
+        Line& line = lines_[i];
+        if (line.kind == LineKind::Section) header = static_cast<int>(i);
+        line.header = header;
+        if (line.kind == LineKind::Entry && header >= 0) {
+            firstEntry_.emplace(
+                EntryIndexKey(lines_[static_cast<std::size_t>(header)].name, line.name), i);
+        }
     }
 }
 
@@ -191,14 +210,8 @@ bool ProfileFile::InSection(const Line& line, std::string_view section) const {
 }
 
 int ProfileFile::FindEntry(std::string_view section, std::string_view key) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == LineKind::Entry && EqualsIgnoringCase(line.name, key) &&
-            InSection(line, section)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const auto found = firstEntry_.find(EntryIndexKey(section, key));
+    return found == firstEntry_.end() ? -1 : static_cast<int>(found->second);
 }
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,

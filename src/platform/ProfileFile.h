@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ProfileFile {
@@ -109,4 +110,7 @@ private:
     bool isOpen_ = false;
     bool modified_ = false;
     std::vector<Line> lines_;
+    // Lower-case "section\nkey" to the line of its first entry: a list section of thousands of
+    // entries is read key by key, which must not cost a scan of the file each.
+    std::unordered_map<std::string, std::size_t> firstEntry_;
 };

@@ -462,6 +462,20 @@ TEST_F(SettingsFileTest, SaveInAReadOnlyFolderLeavesTheOldFile) {
     EXPECT_EQ(ReadWholeFile(SettingsPath()), old);
 }
 
+TEST_F(SettingsFileTest, SectionHoldsKeyLooksAtTheListedNames) {
+    std::string text = "[captions]\nBeach.JPG=At the beach\n";
+    // Fill the key-name buffer so that a later key is not seen.
+    for (int i = 0; i < 200; ++i) text += "filler" + std::to_string(1000 + i) + std::string(80, 'x') + "=\n";
+    text += "late.jpg=Too late\n";
+    WriteSettings(text);
+    Load();
+    EXPECT_TRUE(SectionHoldsKey("Captions", "beach.jpg"));
+    EXPECT_FALSE(SectionHoldsKey("captions", "none.jpg"));
+    EXPECT_FALSE(SectionHoldsKey("effects", "beach.jpg"));
+    EXPECT_FALSE(SectionHoldsKey("captions", "late.jpg"));
+    EXPECT_EQ(SettingsFile.ReadString("captions", "late.jpg", ""), "Too late");
+}
+
 TEST_F(SettingsFileTest, ResetAllowsLoadingAnotherFile) {
     WriteSettings("[Set]\nImageInterval=5\n");
     Load();
