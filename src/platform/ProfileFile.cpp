@@ -69,9 +69,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 [[nodiscard]] bool ReplaceFile(const std::string& fileName, std::string_view text) {
     const std::string target = ReplaceTarget(fileName);
     const std::string folder = FolderOf(target);
-    const std::string base = target.substr(target.rfind('/') == std::string::npos
-                                               ? 0
-                                               : target.rfind('/') + 1);
+    const auto slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
 
     mode_t mode = 0;
     struct stat old {};
