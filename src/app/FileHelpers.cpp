@@ -43,12 +43,14 @@ constexpr std::string_view kNameSeparators = "/\\:";
     return m == mask.size();
 }
 
-// path when absolute, else the current folder joined with it.
-[[nodiscard]] std::string Absolute(const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
+// path when absolute, else the current folder joined with it (without leading "./").
+// Links are not resolved: the name the program was started under must survive.
+[[nodiscard]] std::string Absolute(std::string_view path) {
+    if (!path.empty() && path.front() == '/') return std::string(path);
+    while (path.starts_with("./")) path.remove_prefix(2);
     char buffer[PATH_MAX];
     std::string result = ::getcwd(buffer, sizeof buffer) == nullptr ? "" : buffer;
-    result += '/';
+    if (result != "/") result += '/';
     result += path;
     return result;
 }

@@ -124,8 +124,11 @@ TEST(ExeFolder, ComesFromArgumentZeroMadeAbsolute) {
     ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
     SetProgramArgument0("bin/My Saver.scr");
     const std::string viaRelative = GetExeFolder();
+    SetProgramArgument0("./bin/My Saver.scr");
+    const std::string viaDot = GetExeFolder();
     ASSERT_EQ(::chdir(cwd), 0);
-    EXPECT_EQ(std::string(viaRelative), std::string(folder.Path()) + "/bin/");
+    EXPECT_EQ(viaRelative, folder / "bin/");
+    EXPECT_EQ(viaDot, folder / "bin/");
 
     const char* savedPath = std::getenv("PATH");
     const std::string keepPath = savedPath ? savedPath : "";

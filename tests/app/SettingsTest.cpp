@@ -419,6 +419,37 @@ TEST_F(SettingsFileTest, SaveWritesEveryWrittenKeyAndLeavesTheOthers) {
     EXPECT_EQ(saved.ReadSectionNames(), (std::vector<std::string>{"Set", "Caption"}));
 }
 
+// Every written key with its default, in the order of the save; the "Set" keys written after
+// the caption keys join their section.
+const char* const kFreshFileAfterSave =
+    "[Set]\nImageSize=0\nImageSequence=1\nFlashSequence=0\nVideoSequence=0\nWebSequence=0\n"
+    "AllowReverseTransition=0\nClearOldImage=0\nPlayMusic=1\nRandomMusic=0\nLoopMusic=1\n"
+    "ImageInterval=3\nBackgroundColor=0\nEffectSpeed2=3\nPicturePath=\nMusicPath=\n"
+    "MouseMove=0\nMousePress=1\nKeyboardPress=1\nShowCursor=0\nOnlyEscKeyExit=0\n"
+    "FlashMute=0\nFlashSize=0\nFlashQuality=1\nFlashColor=0\nFlashStopTime=10\n"
+    "FlashDownloadTime=20\nVideoMute=0\nVideoSize=0\nVideoDownloadTime=20\n"
+    "VideoShowStatus=1\nVideoPreview=0\nFlashPreview=1\nWebImage=1\nWebSound=1\n"
+    "WebVideo=1\nWebScript=1\nWebActiveX=1\nWebOffline=0\nWebHideScrollBar=1\n"
+    "WebFlatBorder=1\nWebStopPopup=1\nWebInterval=10\nWebMaxInterval=15\nWebShowStatus=1\n"
+    "RandomPosition=0\nScrName=Screensaver Setting\nBuildName=\nBuildAuthor=\n"
+    "BuildWebsite=\nBuildEmail=\nIconFile=\nImageEncrypt=0\nHideZelvoText=0\n"
+    "Build_NotCreateIcons=0\nBuild_DisableSetupPrompt=0\nBuild_AddPassword=0\n"
+    "NoUserSetting=0\nInstallPassword=\nBuild_ReadmeText=\nBack_Mode_UseColor=1\n"
+    "Back_Image_UseTiled=1\nBack_Image_Filename=\nBack_Image_Path=%B\nMediaPlayerMp3=0\n"
+    "TransparentMode=0\nTransparentModeColor=0\nShowSplash=0\nSplashImage=\n"
+    "ImageSameMonitor=1\nFlashSameMonitor=1\nVideoSameMonitor=1\nWebSameMonitor=1\n"
+    "\n"
+    "[Caption]\nForceHide=0\nPosition=0\nX=10\nY=10\nFontName=MS Sans Serif\nFontSize=9\n"
+    "FontColor=16777215\nFontBold=0\nFontItalic=0\nFontUnderline=0\nFontStrikeout=0\n";
+
+TEST_F(SettingsFileTest, SaveWritesTheDefaultsInOrderIntoAFreshFile) {
+    Load();
+    SaveSettings();
+    std::string expected = kFreshFileAfterSave;
+    expected.replace(expected.find("%B"), 2, builderFolder_ + "background/");
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), expected);
+}
+
 TEST_F(SettingsFileTest, SaveWithoutAFileCreatesOneThatReadsBackTheDefaults) {
     Load();
     const TSaverSetting loaded = ScreensaverSettings;
