@@ -1,0 +1,353 @@
+#include "ProfileFile.h"
+
+#include "IntegerText.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ProfileFile ProfileWith(const TempFolder& folder, const std::string& text) {
+    return ProfileFile(folder.Write("test.ini", text));
+}
+
+// Names of the files in a folder, to see that no temporary file stays behind.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct ReadCase {
+    const char* what;
+    const char* text;
+    const char* section;
+    const char* key;
+    const char* expected;  // read with the default "<default>"
+};
+
+const ReadCase kReadCases[] = {
+    {"plain value", "[Set]\nA=1\n", "Set", "A", "1"},
+    {"section and key ignore letter case", "[SeT]\nImageSize=2\n", "set", "IMAGESIZE", "2"},
+    {"first = splits", "[S]\nk=a=b\n", "S", "k", "a=b"},
+    {"blanks around key and value are trimmed", "[S]\n  k \t=  v w \t\n", "S", "k", "v w"},
+    {"blanks inside the brackets are trimmed", "[ S ]\nk=v\n", "S", "k", "v"},
+    {"one pair of double quotes is dropped", "[S]\nk=\"\"v\"\"\n", "S", "k", "\"v\""},
+    {"single quotes are dropped too", "[S]\nk='v'\n", "S", "k", "v"},
+    {"quotes that do not match stay", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
+    {"a lone quote stays", "[S]\nk=\"\n", "S", "k", "\""},
+    {"an empty value is empty, not the default", "[S]\nk=\n", "S", "k", ""},
+    {"a key without = reads as the default", "[S]\nk\n", "S", "k", "<default>"},
+    {"a comment line is no key", "[S]\n;k=1\n", "S", ";k", "<default>"},
+    {"an indented comment line is no key", "[S]\n  ; k=1\n", "S", "; k", "<default>"},
+    {"the first of duplicate keys wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
+    {"a section given twice is one section", "[S]\na=1\n[T]\n[s]\nb=2\n", "S", "b", "2"},
+    {"first duplicate wins across both parts", "[S]\nk=1\n[s]\nk=2\n", "S", "k", "1"},
+    {"keys before the first section belong to none", "k=1\n[S]\n", "S", "k", "<default>"},
+    {"a missing section gives the default", "[S]\nk=1\n", "T", "k", "<default>"},
+    {"keys of the next section are not seen", "[S]\n[T]\nk=1\n", "S", "k", "<default>"},
+    {"CR LF line ends", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
+    {"CR line ends", "[S]\rk=v\r", "S", "k", "v"},
+    {"last line without a line end", "[S]\nk=v", "S", "k", "v"},
+    {"a UTF-8 byte order mark before the first section", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
+    {"a section header without ]", "[S\nk=v\n", "S", "k", "v"},
+};
+
+TEST(ProfileFileRead, FollowsTheProfileConventions) {
+    TempFolder folder;
+    for (const ReadCase& c : kReadCases) {
+        const ProfileFile profile = ProfileWith(folder, c.text);
+        EXPECT_EQ(profile.ReadString(c.section, c.key, "<default>"), c.expected) << c.what;
+    }
+}
+
+TEST(ProfileFileRead, MissingFileReadsAsEmptyAndIsNotCreated) {
+    TempFolder folder;
+    const ProfileFile profile(folder / "missing.ini");
+    EXPECT_TRUE(profile.IsOpen());
+    EXPECT_EQ(profile.ReadString("S", "k", "d"), "d");
+    EXPECT_TRUE(profile.ReadSectionKeys("S").empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing.ini"));
+}
+
+TEST(ProfileFileRead, ValueAndDefaultAreCutAt2047Characters) {
+    TempFolder folder;
+    const std::string longValue(3000, 'x');
+    const ProfileFile profile = ProfileWith(folder, "[S]\nk=" + longValue + "\n");
+    EXPECT_EQ(profile.ReadString("S", "k", ""), longValue.substr(0, 2047));
+    EXPECT_EQ(profile.ReadString("S", "missing", longValue).size(), 2047u);
+    const ProfileFile exact = ProfileWith(folder, "[S]\nk=" + longValue.substr(0, 2047) + "\n");
+    EXPECT_EQ(exact.ReadString("S", "k", "").size(), 2047u);
+}
+
+struct IntegerCase {
+    const char* value;  // nullptr: key missing
+    int expected;       // read with default -99
+};
+
+const IntegerCase kIntegerCases[] = {
+    {"12", 12},          {"-12", -12},       {"+7", 7},          {"0x10", 16},
+    {"0X1f", 31},        {"0x", -99},        {"0xg", -99},       {"$10", 16},
+    {"-$10", -16},       {"$FFFFFFFF", -1},  {"$100000000", -99}, {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},       {"2147483648", -99}, {"abc", -99},
+    {"12abc", -99},      {"", -99},          {"1 2", -99},       {"\"5\"", 5},
+    {nullptr, -99},      {"00012", 12},      {"-", -99},         {"$", -99},
+};
+
+TEST(ProfileFileRead, IntegersAreDecimalOrHexadecimalElseTheDefault) {
+    TempFolder folder;
+    for (const IntegerCase& c : kIntegerCases) {
+        const std::string text = c.value ? std::string("[S]\nk=") + c.value + "\n" : "[S]\n";
+        const ProfileFile profile = ProfileWith(folder, text);
+        EXPECT_EQ(profile.ReadInteger("S", "k", -99), c.expected) << (c.value ? c.value : "missing");
+    }
+}
+
+TEST(ProfileFileRead, TruthValuesAreNonZeroIntegers) {
+    TempFolder folder;
+    const ProfileFile profile =
+        ProfileWith(folder, "[S]\nzero=0\ntwo=2\nminus=-1\nword=yes\nempty=\nhex=0x0\n");
+    EXPECT_FALSE(profile.ReadBool("S", "zero", true));
+    EXPECT_TRUE(profile.ReadBool("S", "two", false));
+    EXPECT_TRUE(profile.ReadBool("S", "minus", false));
+    EXPECT_TRUE(profile.ReadBool("S", "word", true));
+    EXPECT_FALSE(profile.ReadBool("S", "word", false));
+    EXPECT_TRUE(profile.ReadBool("S", "empty", true));
+    EXPECT_FALSE(profile.ReadBool("S", "hex", true));
+    EXPECT_TRUE(profile.ReadBool("S", "missing", true));
+}
+
+TEST(ProfileFileKeys, ListsKeysInFileOrderWithDuplicatesWithoutComments) {
+    TempFolder folder;
+    const ProfileFile profile = ProfileWith(
+        folder, "[Pictures]\nb.jpg=1\n; note\nA.jpg\n\nb.jpg=0\n[Music]\nm.mp3=1\n[pictures]\nc=1\n");
+    EXPECT_EQ(profile.ReadSectionKeys("PICTURES"),
+              (std::vector<std::string>{"b.jpg", "A.jpg", "b.jpg", "c"}));
+    EXPECT_TRUE(profile.KeyExists("pictures", "a.JPG"));
+    EXPECT_FALSE(profile.KeyExists("pictures", "m.mp3"));
+    EXPECT_EQ(profile.ReadSectionNames(), (std::vector<std::string>{"Pictures", "Music"}));
+    EXPECT_TRUE(profile.SectionExists("music"));
+    EXPECT_FALSE(profile.SectionExists("Web"));
+}
+
+// The key names go through a 16384-character buffer: each name takes its length plus one, and
+// one place is left for the end of the list.
+TEST(ProfileFileKeys, KeyNameBufferCutsTheLastNameThatFitsInPart) {
+    TempFolder folder;
+    auto name = [](int i, std::size_t length) {
+        std::string n = std::to_string(1000 + i);
+        n.resize(length, 'n');
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> lengths;
+        std::vector<std::size_t> expected;  // lengths of the names listed
+    };
+    std::vector<std::size_t> full(163, 99);  // 163 * 100 = 16300 places
+    auto with = [&](std::initializer_list<std::size_t> more) {
+        auto v = full;
+        v.insert(v.end(), more);
+        return v;
+    };
+    const Case cases[] = {
+        {"the last name is cut to the room left", with({200}), with({82})},
+        {"names that fill the buffer exactly all fit", with({82}), with({82})},
+        {"a name after a full buffer is not seen", with({82, 1}), with({82})},
+        {"one place left holds no name", with({81, 5}), with({81})},
+        {"names after a cut one are not seen", with({90, 4, 4}), with({82})},
+    };
+    for (const Case& c : cases) {
+        std::string text = "[S]\n";
+        for (std::size_t i = 0; i < c.lengths.size(); ++i)
+            text += name(static_cast<int>(i), c.lengths[i]) + "=1\n";
+        const ProfileFile profile = ProfileWith(folder, text);
+        const auto keys = profile.ReadSectionKeys("S");
+        std::vector<std::size_t> lengths;
+        for (const auto& k : keys) lengths.push_back(k.size());
+        EXPECT_EQ(lengths, c.expected) << c.what;
+        if (!keys.empty()) {
+            const std::string last = name(static_cast<int>(keys.size() - 1), 200);
+            EXPECT_EQ(keys.back(), last.substr(0, keys.back().size())) << c.what;
+        }
+    }
+}
+
+struct WriteCase {
+    const char* what;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"changes only the value of the first matching line",
+     "; head\n[Set]\nA=1\n  b = 2 ; x\nb=3\n[Other]\nb=4\n", "set", "B", "9",
+     "; head\n[Set]\nA=1\nb=9\nb=3\n[Other]\nb=4\n"},
+    {"a value that reads back the same leaves the line as it was",
+     "[Set]\n  k = \"v\"  \r\n", "Set", "k", "v", "[Set]\n  k = \"v\"  \r\n"},
+    {"a new key goes after the section's last entry, before its blank lines",
+     "[Set]\na=1\n; c\n\n[Caption]\nx=1\n", "Set", "New", "5",
+     "[Set]\na=1\n; c\nNew=5\n\n[Caption]\nx=1\n"},
+    {"a new key goes into the first part of a section given twice",
+     "[S]\na=1\n[T]\n[S]\nb=2\n", "s", "c", "3", "[S]\na=1\nc=3\n[T]\n[S]\nb=2\n"},
+    {"a new section is added at the end after a blank line", "[Set]\na=1\n", "Caption", "X",
+     "10", "[Set]\na=1\n\n[Caption]\nX=10\n"},
+    {"a file without a final line end gets one before the new lines", "[Set]\na=1", "Set",
+     "b", "2", "[Set]\na=1\nb=2\n"},
+    {"new lines take the file's line end", "[Set]\r\na=1\r\n", "Other", "b", "",
+     "[Set]\r\na=1\r\n\r\n[Other]\r\nb=\r\n"},
+    {"an empty file gets the section and the key", "", "Set", "k", "v", "[Set]\nk=v\n"},
+    {"a key without = gets one", "[S]\nk\n", "S", "k", "v", "[S]\nk=v\n"},
+    {"line breaks inside a value become blanks", "[S]\n", "S", "k", "a\r\n[Set]\nb",
+     "[S]\nk=a  [Set] b\n"},
+};
+
+TEST(ProfileFileWrite, ChangesOnlyTheWrittenLine) {
+    TempFolder folder;
+    for (const WriteCase& c : kWriteCases) {
+        ProfileFile profile = ProfileWith(folder, c.before);
+        profile.WriteString(c.section, c.key, c.value);
+        EXPECT_EQ(profile.Text(), c.after) << c.what;
+        ASSERT_TRUE(profile.Flush()) << c.what;
+        EXPECT_EQ(ReadWholeFile(profile.FileName()), c.after) << c.what;
+    }
+}
+
+TEST(ProfileFileWrite, WrittenValuesReadBack) {
+    TempFolder folder;
+    ProfileFile profile(folder / "new.ini");
+    profile.WriteInteger("S", "neg", -2147483647 - 1);
+    profile.WriteBool("S", "yes", true);
+    profile.WriteBool("S", "no", false);
+    profile.WriteString("S", "empty", "");
+    EXPECT_EQ(profile.ReadString("S", "neg", ""), "-2147483648");
+    EXPECT_EQ(profile.ReadInteger("S", "neg", 0), -2147483647 - 1);
+    EXPECT_EQ(profile.ReadString("S", "yes", ""), "1");
+    EXPECT_EQ(profile.ReadString("S", "no", ""), "0");
+    EXPECT_EQ(profile.ReadString("S", "empty", "d"), "");
+    ASSERT_TRUE(profile.Flush());
+    const ProfileFile again(folder / "new.ini");
+    EXPECT_EQ(again.Text(), profile.Text());
+}
+
+TEST(ProfileFileFlush, KeepsPermissionBitsAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const std::string path = folder.Write("s.ini", "[S]\nk=1\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ProfileFile profile(path);
+    profile.WriteString("S", "k", "2");
+    ASSERT_TRUE(profile.Flush());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadWholeFile(path), "[S]\nk=2\n");
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"s.ini"});
+    EXPECT_FALSE(profile.IsModified());
+}
+
+TEST(ProfileFileFlush, NothingChangedWritesNothing) {
+    TempFolder folder;
+    const std::string path = folder.Write("s.ini", "[S]\nk=1\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ProfileFile profile(path);
+    profile.WriteString("S", "k", "1");
+    EXPECT_FALSE(profile.IsModified());
+    EXPECT_TRUE(profile.Flush());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST(ProfileFileFlush, ReplacesTheTargetOfALinkAndKeepsTheLink) {
+    TempFolder folder;
+    const std::string real = folder.Write("real/s.ini", "[S]\nk=1\n");
+    const std::string link = folder / "link.ini";
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    ProfileFile profile(link);
+    profile.WriteString("S", "k", "2");
+    ASSERT_TRUE(profile.Flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadWholeFile(real), "[S]\nk=2\n");
+}
+
+TEST(ProfileFileFlush, ClosedProfileDoesNotFlush) {
+    ProfileFile profile;
+    profile.WriteString("S", "k", "1");
+    EXPECT_EQ(profile.ReadString("S", "k", ""), "1");
+    EXPECT_FALSE(profile.Flush());
+}
+
+TEST(ProfileFileFlush, ReadOnlyFolderLeavesTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root; see the full-disk test";
+    TempFolder folder;
+    const std::string path = folder.Write("ro/s.ini", "[S]\nk=1\n");
+    ASSERT_EQ(::chmod((folder / "ro").c_str(), 0555), 0);
+    ProfileFile profile(path);
+    profile.WriteString("S", "k", "2");
+    EXPECT_FALSE(profile.Flush());
+    EXPECT_EQ(ReadWholeFile(path), "[S]\nk=1\n");
+    EXPECT_TRUE(profile.IsModified());
+}
+
+// A file-size limit makes every write past it fail as a full disk would, for root as well.
+TEST(ProfileFileFlush, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder folder;
+    const std::string old = "[S]\nk=1\n";
+    const std::string path = folder.Write("s.ini", old);
+    ProfileFile profile(path);
+    profile.WriteString("S", "k", std::string(4096, 'v'));
+
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool flushed = profile.Flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"s.ini"});
+    EXPECT_TRUE(profile.Flush()) << "the changes stay in memory for a later try";
+}
+
+TEST(ProfileFileFlush, FolderThatIsAFileFails) {
+    TempFolder folder;
+    const std::string notAFolder = folder.Write("plain", "x");
+    ProfileFile profile(notAFolder + "/s.ini");
+    profile.WriteString("S", "k", "1");
+    EXPECT_FALSE(profile.Flush());
+    EXPECT_EQ(ReadWholeFile(notAFolder), "x");
+}
+
+TEST(ProfileFileFlush, TargetThatIsAFolderIsLeftAlone) {
+    TempFolder folder;
+    const std::string target = folder.MakeFolder("s.ini");
+    ProfileFile profile(folder / "s.ini");
+    profile.WriteString("S", "k", "1");
+    EXPECT_FALSE(profile.Flush());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "s.ini"));
+}
+
+TEST(IntegerText, ParseIntegerHasNoZeroXPrefix) {
+    EXPECT_EQ(ParseInteger("0x10"), std::nullopt);
+    EXPECT_EQ(ParseProfileInteger("0x10"), 16);
+    EXPECT_EQ(ParseInteger("  42"), 42);
+    EXPECT_EQ(ParseInteger("42 "), std::nullopt);
+}
+
+}  // namespace
