@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates the bundled sample pictures (all made here from procedural patterns).
-#   scripts/make-sample-pictures.sh [OUT_DIR]    default samples/pictures
+#   scripts/make-sample-pictures.sh [OUT_DIR]    default samples/show
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/samples/pictures}
-mkdir -p "$out" "$root/samples/background"
+out=${1:-$root/samples/show}
+mkdir -p "$out"
 font=DejaVu-Sans-Bold
 
 label() { # label TEXT -> ImageMagick arguments that draw a soft title at the bottom
@@ -35,4 +35,4 @@ convert -size 128x96 pattern:checkerboard -scale 800% -fill '#c0392b' -colorize 
 convert -size 640x640 -seed 42 plasma:gold-firebrick -swirl 180 $(label "Swirl") -type TrueColor "BMP3:$out/swirl.bmp"
 
 # Backdrop: a dark tiled texture.
-convert -size 256x256 -seed 7 plasma:'#202830'-'#303848' -blur 0x1 "$root/samples/background/tile.jpg"
+convert -size 256x256 -seed 7 plasma:'#202830'-'#303848' -blur 0x1 "$out/backdrop-tile.jpg"
