@@ -5,9 +5,11 @@
 #include "DecoderPlayer.h"
 
 namespace {
+// Never destroyed: a program may still call the library from its own exit-time cleanup,
+// after this library's static objects would be gone. "deinit" is the way to stop it.
 DecoderPlayer& ThePlayer() {
-    static DecoderPlayer player;
-    return player;
+    static DecoderPlayer* const player = new DecoderPlayer;
+    return *player;
 }
 }  // namespace
 
