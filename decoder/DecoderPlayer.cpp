@@ -340,10 +340,11 @@ std::int32_t DecoderPlayer::Pause(bool resume) {
     std::lock_guard lock(apiMutex_);
     lastError_ = MPEG_ERR_NONE;
     if (!ready_) return Fail(MPEG_ERR_INTERNAL);
-    const std::int32_t wanted = resume ? MPEG_MODE_PAUSED : MPEG_MODE_PLAYING;
-    std::int32_t expected = wanted;
-    if (!mode_.compare_exchange_strong(expected, resume ? MPEG_MODE_PLAYING : MPEG_MODE_PAUSED))
-        return Fail(MPEG_ERR_MODE);
+    // Only a playing stream pauses and only a paused one resumes; the play thread may have
+    // just finished, so the change is one atomic step.
+    std::int32_t from = resume ? MPEG_MODE_PAUSED : MPEG_MODE_PLAYING;
+    const std::int32_t to = resume ? MPEG_MODE_PLAYING : MPEG_MODE_PAUSED;
+    if (!mode_.compare_exchange_strong(from, to)) return Fail(MPEG_ERR_MODE);
     {
         std::lock_guard pauseLock(pauseMutex_);
         paused_ = !resume;
@@ -381,25 +382,28 @@ std::int32_t DecoderPlayer::SetOutputDevice(std::int32_t device, const char* out
     return MPEG_ERR_NONE;
 }
 
+// Starts a query: clears the error and sets it when the library is not ready or, for
+// queries about the stream, nothing is open. True when the query can answer.
+bool DecoderPlayer::BeginQuery(bool needsStream) {
+    lastError_ = MPEG_ERR_NONE;
+    if (!ready_) return Fail(MPEG_ERR_INTERNAL), false;
+    if (needsStream && decoder_ == nullptr) return Fail(MPEG_ERR_MODE), false;
+    return true;
+}
+
 std::int32_t DecoderPlayer::GetPlayerMode() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), MPEG_MODE_CLOSED;
-    return mode_;
+    return BeginQuery(false) ? mode_.load() : MPEG_MODE_CLOSED;
 }
 
 std::int32_t DecoderPlayer::GetCurrentPos() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), 0;
-    return FramesToMs(positionFrames_);
+    return BeginQuery(false) ? FramesToMs(positionFrames_) : 0;
 }
 
 std::int32_t DecoderPlayer::GetLength() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), 0;
-    if (decoder_ == nullptr) return Fail(MPEG_ERR_MODE), 0;
+    if (!BeginQuery(true)) return 0;
     std::lock_guard decodeLock(decodeMutex_);
     const off_t frames = mpg123_length(decoder_);
     return frames > 0 ? FramesToMs(frames) : 0;
@@ -407,17 +411,12 @@ std::int32_t DecoderPlayer::GetLength() {
 
 std::int32_t DecoderPlayer::GetFrequency() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), 0;
-    if (decoder_ == nullptr) return Fail(MPEG_ERR_MODE), 0;
-    return static_cast<std::int32_t>(rate_);
+    return BeginQuery(true) ? static_cast<std::int32_t>(rate_) : 0;
 }
 
 std::int32_t DecoderPlayer::GetBitrate() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), 0;
-    if (decoder_ == nullptr) return Fail(MPEG_ERR_MODE), 0;
+    if (!BeginQuery(true)) return 0;
     std::lock_guard decodeLock(decodeMutex_);
     mpg123_frameinfo info{};
     if (mpg123_info(decoder_, &info) != MPG123_OK) return Fail(MPEG_ERR_INTERNAL), 0;
@@ -426,9 +425,7 @@ std::int32_t DecoderPlayer::GetBitrate() {
 
 std::int32_t DecoderPlayer::GetLayer() {
     std::lock_guard lock(apiMutex_);
-    lastError_ = MPEG_ERR_NONE;
-    if (!ready_) return Fail(MPEG_ERR_INTERNAL), 0;
-    if (decoder_ == nullptr) return Fail(MPEG_ERR_MODE), 0;
+    if (!BeginQuery(true)) return 0;
     std::lock_guard decodeLock(decodeMutex_);
     mpg123_frameinfo info{};
     if (mpg123_info(decoder_, &info) != MPG123_OK) return Fail(MPEG_ERR_INTERNAL), 0;

@@ -60,6 +60,7 @@ public:
 private:
     // Each returns the error code it set (0 on success); callers hold apiMutex_.
     std::int32_t Fail(std::int32_t code);
+    bool BeginQuery(bool needsStream);
     std::int32_t CloseLocked();
     std::int32_t OpenStream(const StreamCallbacks& callbacks, void* component);
     std::int32_t StartPlay();
