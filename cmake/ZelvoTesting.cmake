@@ -1,6 +1,7 @@
 # zelvo_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # Qt runs headless in every test (no display is assumed).
+# ZELVO_TEST_DATA_DIR and ZELVO_BIN_DIR are compiled into every test.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -8,9 +9,14 @@ function(zelvo_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Fixture files committed under tests/data, and the folder of the program's binaries
+  # (the decoder library and the executables live there).
+  target_compile_definitions(${name} PRIVATE
+    ZELVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    ZELVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT 600)
 endfunction()
