@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,20 @@ void FillBytes(std::uint8_t* first, std::size_t pixelCount, Color24 color) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color24 fill) { Resize(width, height, fill); }
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::exchange(other.pixels_, std::vector<std::uint8_t>(1))) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::exchange(other.pixels_, std::vector<std::uint8_t>(1));
+    }
+    return *this;
+}
 
 std::uint8_t* Bitmap::Row(int y) {
     assert(y >= 0 && y < height_);

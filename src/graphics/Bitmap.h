@@ -26,6 +26,11 @@ public:
     Bitmap() = default;
     // Negative sizes count as 0.
     Bitmap(int width, int height, Color24 fill = {});
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // A moved-from bitmap is empty.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }

@@ -23,7 +23,8 @@ struct Axis {
     [[nodiscard]] std::int64_t SourceAt(std::int64_t position) const {
         std::int64_t t = position - d0;
         if (mirrored) t = destLength - 1 - t;
-        return s0 + ((2 * t + 1) * sourceLength) / (2 * destLength);
+        // 128 bits: a destination far larger than any frame must not overflow the product.
+        return s0 + static_cast<std::int64_t>((static_cast<__int128>(2 * t + 1) * sourceLength) / (2 * destLength));
     }
     [[nodiscard]] bool IsPlainShift() const { return destLength == sourceLength && !mirrored; }
 
