@@ -22,13 +22,13 @@ Bitmap::Bitmap(int width, int height, Color24 fill) { Resize(width, height, fill
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
-      pixels_(std::exchange(other.pixels_, std::vector<std::uint8_t>(1))) {}
+      pixels_(std::exchange(other.pixels_, std::vector<std::uint8_t>(kReadSlack))) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
-        pixels_ = std::exchange(other.pixels_, std::vector<std::uint8_t>(1));
+        pixels_ = std::exchange(other.pixels_, std::vector<std::uint8_t>(kReadSlack));
     }
     return *this;
 }
@@ -59,7 +59,7 @@ void Bitmap::Resize(int width, int height, Color24 fill) {
     height = std::max(height, 0);
     if (width == 0 || height == 0) width = height = 0;
     if (width == width_ && height == height_) return;
-    std::vector<std::uint8_t> resized(static_cast<std::size_t>(width) * height * kBytesPerPixel + 1);
+    std::vector<std::uint8_t> resized(static_cast<std::size_t>(width) * height * kBytesPerPixel + kReadSlack);
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
     const std::size_t newRowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
