@@ -5,8 +5,9 @@ memcpy baseline of the same size, worst first.
     bench/effect_ratios.py BUILD_DIR/bench/effects [--size 1920x1080|all] [--repetitions N]
                            [extra benchmark arguments, e.g. --benchmark_filter=style_00]
 
-With repetitions, each figure is the fastest repetition: on a shared machine that is the
-run least disturbed by other work, for the effects and the baseline alike.
+Figures are CPU time per frame (time the thread was off the processor does not count), and
+with repetitions each is the fastest repetition: on a shared machine that is the run least
+disturbed by other work, for the effects and the baseline alike.
 """
 import argparse
 import json
@@ -33,7 +34,7 @@ def main():
     for run in runs:
         if run.get("run_type") == "aggregate":
             continue
-        name, t = run["name"], run["real_time"]
+        name, t = run["name"], run["cpu_time"]
         m = re.match(r"baseline_memcpy/(\d+x\d+)", name)
         if m:
             baseline[m.group(1)] = min(t, baseline.get(m.group(1), t))
