@@ -7,7 +7,8 @@ memcpy baseline of the same size, worst first.
 
 Figures are CPU time per frame (time the thread was off the processor does not count), and
 with repetitions each is the fastest repetition: on a shared machine that is the run least
-disturbed by other work, for the effects and the baseline alike.
+disturbed by other work, for the effects and the baseline alike; the repetitions are
+interleaved at random so that a busy spell does not hit all repetitions of one style.
 """
 import argparse
 import json
@@ -25,7 +26,8 @@ def main():
     args, extra = parser.parse_known_args()
 
     out = subprocess.run([args.binary, "--benchmark_format=json",
-                          f"--benchmark_repetitions={args.repetitions}", *extra], check=True,
+                          f"--benchmark_repetitions={args.repetitions}",
+                          "--benchmark_enable_random_interleaving=true", *extra], check=True,
                          stdout=subprocess.PIPE, text=True).stdout
     runs = json.loads(out)["benchmarks"]
 
