@@ -29,14 +29,55 @@ constexpr PivotRow kPivotRows[] = {
 // unlike a library call it vectorises. Pivot coordinates stay far below that bound.
 constexpr double kRoundingShift = 6755399441055744.0;
 
-inline std::int64_t RoundNearestEven(double x) {
+// Coordinates beyond the int32 range are clamped (they lie outside any picture anyway).
+[[gnu::always_inline]] inline std::int32_t RoundNearestEven(double x) {
     const double rounded = (x + kRoundingShift) - kRoundingShift;
-    return static_cast<std::int64_t>(rounded);
+    return static_cast<std::int32_t>(std::clamp(rounded, -2147483648.0, 2147483647.0));
 }
 
-// Per-column terms u * cos and u * sin, reused from frame to frame.
+// The source coordinates of one row: sx[x] = px + round(uc[x] - vs), sy[x] = py + round(us[x] + vc).
+// Compiled for the baseline instruction set and for AVX2 (four coordinates per step), chosen
+// at start-up; both give the same integers.
+[[gnu::always_inline]] inline void SourceCoordinatesBody(const double* uc, const double* us, double vs, double vc,
+                                                         int px, int py, int width, std::int32_t* __restrict sx,
+                                                         std::int32_t* __restrict sy) {
+    for (int x = 0; x < width; ++x) {
+        sx[x] = px + RoundNearestEven(uc[x] - vs);
+        sy[x] = py + RoundNearestEven(us[x] + vc);
+    }
+}
+
+void SourceCoordinatesPortable(const double* uc, const double* us, double vs, double vc, int px, int py, int width,
+                               std::int32_t* sx, std::int32_t* sy) {
+    SourceCoordinatesBody(uc, us, vs, vc, px, py, width, sx, sy);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void SourceCoordinatesAvx2(const double* uc, const double* us, double vs, double vc, int px,
+                                                   int py, int width, std::int32_t* sx, std::int32_t* sy) {
+    SourceCoordinatesBody(uc, us, vs, vc, px, py, width, sx, sy);
+}
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void SourceCoordinates(const double* uc, const double* us, double vs, double vc, int px, int py, int width,
+                       std::int32_t* sx, std::int32_t* sy) {
+#if defined(__x86_64__)
+    if (hasAvx2) {
+        SourceCoordinatesAvx2(uc, us, vs, vc, px, py, width, sx, sy);
+        return;
+    }
+#endif
+    SourceCoordinatesPortable(uc, us, vs, vc, px, py, width, sx, sy);
+}
+
+// Per-column terms u * cos and u * sin and one row's source coordinates, reused from frame
+// to frame.
 thread_local std::vector<double> columnCos;
 thread_local std::vector<double> columnSin;
+thread_local std::vector<std::int32_t> sourceXs;
+thread_local std::vector<std::int32_t> sourceYs;
 
 }  // namespace
 
@@ -66,17 +107,32 @@ void PivotImage(Bitmap& Screen, const Bitmap& Picture, int px, int py, double th
     }
     const double* uc = columnCos.data();
     const double* us = columnSin.data();
+    const std::uint8_t* source = Picture.Data();
+    const std::size_t sourceRowBytes = Picture.RowBytes();
+    // Both source coordinates are monotonic in x along a row (a product with a fixed factor,
+    // a fixed offset and rounding all keep order), so the pixels of a row that find a source
+    // form one run: trim its ends, then copy the run without tests.
+    sourceXs.resize(static_cast<std::size_t>(width));
+    sourceYs.resize(static_cast<std::size_t>(width));
+    std::int32_t* sxs = sourceXs.data();
+    std::int32_t* sys = sourceYs.data();
     for (int y = 0; y < height; ++y) {
         const double v = static_cast<double>(y) - py;
-        const double vs = v * s;
-        const double vc = v * c;
-        std::uint8_t* row = Screen.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::int64_t sx = px + RoundNearestEven(uc[x] - vs);
-            const std::int64_t sy = py + RoundNearestEven(us[x] + vc);
-            if (sx < 0 || sx >= sourceWidth || sy < 0 || sy >= sourceHeight) continue;
-            std::memcpy(row + std::size_t(x) * Bitmap::kBytesPerPixel,
-                        Picture.Row(int(sy)) + std::size_t(sx) * Bitmap::kBytesPerPixel, Bitmap::kBytesPerPixel);
+        SourceCoordinates(uc, us, v * s, v * c, px, py, width, sxs, sys);
+        const auto inside = [&](int x) {
+            return sxs[x] >= 0 && sxs[x] < sourceWidth && sys[x] >= 0 && sys[x] < sourceHeight;
+        };
+        int first = 0;
+        while (first < width && !inside(first)) ++first;
+        int last = width;
+        while (last > first && !inside(last - 1)) --last;
+        std::uint8_t* to = Screen.Row(y) + std::size_t(first) * Bitmap::kBytesPerPixel;
+        for (int x = first; x < last; ++x, to += Bitmap::kBytesPerPixel) {
+            const std::uint8_t* from =
+                source + std::size_t(sys[x]) * sourceRowBytes + std::size_t(sxs[x]) * Bitmap::kBytesPerPixel;
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
         }
     }
 }
