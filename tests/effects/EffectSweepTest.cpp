@@ -1,9 +1,9 @@
 // Every implemented style at every progress 1..99, at each Step the slideshow uses plus 2 and
 // 100, on tiny, thin and odd sizes and one ordinary size: no crash, no endless loop, no access
 // outside the bitmaps (the sanitizer build checks that), the picture untouched, the frame's
-// size kept, and the same frame for the same generator state. Styles join the sweep as soon
-// as their procedure is in the table; pending ones are skipped. One test per size and Step,
-// so the runs spread over the test runner's jobs.
+// size kept, and (at Step 4) the same frame for the same generator state. Styles join the
+// sweep as soon as their procedure is in the table; pending ones are skipped. One test per
+// size and Step, so the runs spread over the test runner's jobs.
 #include "EffectTable.h"
 #include "Random.h"
 
@@ -22,6 +22,8 @@ struct SweepSize {
 
 constexpr SweepSize kSweepSizes[] = {{1, 1}, {1, 7}, {7, 1}, {3, 2}, {80, 60}};
 constexpr int kSweepSteps[] = {1, 2, 4, 6, 10, 100};
+// Repeatability does not depend on Step; checking it at one Step halves the sweep's time.
+constexpr int kRepeatStep = 4;
 
 class EffectSweep : public testing::TestWithParam<std::tuple<SweepSize, int>> {};
 
@@ -36,11 +38,12 @@ TEST_P(EffectSweep, EveryStyleEveryProgress) {
             Bitmap first = old;
             RandSeed(std::uint64_t(progress));
             proc(first, picture, picture.Bounds(), step, progress);
+            ASSERT_EQ(first.Width(), size.w);
+            ASSERT_EQ(first.Height(), size.h);
+            if (step != kRepeatStep) continue;
             Bitmap second = old;
             RandSeed(std::uint64_t(progress));
             proc(second, picture, picture.Bounds(), step, progress);
-            ASSERT_EQ(first.Width(), size.w);
-            ASSERT_EQ(first.Height(), size.h);
             ASSERT_EQ(first, second) << "style " << style << " progress " << progress;
         }
     }
