@@ -143,11 +143,38 @@ Region CombineRegions(const Region& a, const Region& b, RegionOp op) {
 }
 
 Region UnionOfRects(std::span<const TRect> rects) {
-    std::vector<Region> level;
-    level.reserve(rects.size());
+    // Rectangles that share their rows (a row of cells, a set of slats) become one single-band
+    // region first, their spans merged along the row; only those bands go through the pairwise
+    // unions. Ordered by rows, neighbours in the tree are neighbours on the picture.
+    std::vector<TRect> sorted;
+    sorted.reserve(rects.size());
     for (const TRect& r : rects)
-        if (!IsRectEmpty(r)) level.emplace_back(r);
-    if (level.empty()) return {};
+        if (!IsRectEmpty(r)) sorted.push_back(r);
+    if (sorted.empty()) return {};
+    std::sort(sorted.begin(), sorted.end(), [](const TRect& a, const TRect& b) {
+        if (a.Top != b.Top) return a.Top < b.Top;
+        if (a.Bottom != b.Bottom) return a.Bottom < b.Bottom;
+        return a.Left < b.Left;
+    });
+    std::vector<Region> level;
+    std::vector<Span> spans;
+    for (std::size_t first = 0; first < sorted.size();) {
+        const int top = sorted[first].Top;
+        const int bottom = sorted[first].Bottom;
+        spans.clear();
+        std::size_t k = first;
+        for (; k < sorted.size() && sorted[k].Top == top && sorted[k].Bottom == bottom; ++k) {
+            // Sorted by Left: a span that overlaps or touches the last one extends it.
+            if (!spans.empty() && sorted[k].Left <= spans.back().Right)
+                spans.back().Right = std::max(spans.back().Right, sorted[k].Right);
+            else
+                spans.push_back({sorted[k].Left, sorted[k].Right});
+        }
+        RegionBuilder band;
+        band.AppendBand(top, bottom, spans);
+        level.push_back(band.Finish());
+        first = k;
+    }
     while (level.size() > 1) {
         std::size_t out = 0;
         for (std::size_t k = 0; k + 1 < level.size(); k += 2)

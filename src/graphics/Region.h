@@ -62,9 +62,9 @@ private:
 // bands of both regions that keeps, in each band, the columns the operation's rule selects.
 [[nodiscard]] Region CombineRegions(const Region& a, const Region& b, RegionOp op);
 
-// The union of many rectangles, built by pairwise unions in a balanced tree so that a few
-// hundred rectangles cost about as much as a few merges of the whole. Empty rectangles add
-// nothing.
+// The union of many rectangles. Rectangles with the same rows are first joined into one band;
+// the bands are then united pairwise in a balanced tree, so thousands of cells in a few rows
+// cost about as much as a few merges of the whole. Empty rectangles add nothing.
 [[nodiscard]] Region UnionOfRects(std::span<const TRect> rects);
 
 // A rectangle whose corners are rounded by quarter ellipses ellipseWidth wide and
