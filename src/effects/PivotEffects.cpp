@@ -72,6 +72,10 @@ void SourceCoordinates(const double* uc, const double* us, double vs, double vc,
     SourceCoordinatesPortable(uc, us, vs, vc, px, py, width, sx, sy);
 }
 
+// Columns computed beyond the lines' bounds on each side; rounding and the floating-point
+// error of the bounds stay far below it.
+constexpr double kBoundsMargin = 2;
+
 // Per-column terms u * cos and u * sin and one row's source coordinates, reused from frame
 // to frame.
 thread_local std::vector<double> columnCos;
@@ -109,30 +113,59 @@ void PivotImage(Bitmap& Screen, const Bitmap& Picture, int px, int py, double th
     const double* us = columnSin.data();
     const std::uint8_t* source = Picture.Data();
     const std::size_t sourceRowBytes = Picture.RowBytes();
-    // Both source coordinates are monotonic in x along a row (a product with a fixed factor,
-    // a fixed offset and rounding all keep order), so the pixels of a row that find a source
-    // form one run: trim its ends, then copy the run without tests.
+    // Both source coordinates are linear in x before rounding; the columns whose source can
+    // lie inside the picture are found from those lines, widened by kBoundsMargin for the
+    // rounding, and only they are computed. Within them, both rounded coordinates are
+    // monotonic in x (a product with a fixed factor, a fixed offset and rounding all keep
+    // order), so the pixels that find a source form one run: trim its ends exactly, then copy
+    // the run without tests.
     sourceXs.resize(static_cast<std::size_t>(width));
     sourceYs.resize(static_cast<std::size_t>(width));
     std::int32_t* sxs = sourceXs.data();
     std::int32_t* sys = sourceYs.data();
     for (int y = 0; y < height; ++y) {
         const double v = static_cast<double>(y) - py;
-        SourceCoordinates(uc, us, v * s, v * c, px, py, width, sxs, sys);
+        const double vs = v * s;
+        const double vc = v * c;
+        double low = 0;
+        double high = width;
+        // offset + slope * x must lie within [minimum, maximum] for the rounded value to land
+        // inside the picture (maximum and minimum include the half pixel of rounding).
+        const auto limit = [&](double slope, double offset, double minimum, double maximum) {
+            if (std::abs(slope) < 1e-9) {
+                if (offset < minimum - 1 || offset > maximum + 1) high = low - 1;
+                return;
+            }
+            double a = (minimum - offset) / slope;
+            double b = (maximum - offset) / slope;
+            if (a > b) std::swap(a, b);
+            low = std::max(low, a);
+            high = std::min(high, b);
+        };
+        limit(c, -px * c - vs, -px - 0.5, static_cast<double>(sourceWidth) - px - 0.5);
+        limit(s, -px * s + vc, -py - 0.5, static_cast<double>(sourceHeight) - py - 0.5);
+        if (!(low <= high)) continue;
+        const int from = static_cast<int>(std::max(0.0, std::floor(low) - kBoundsMargin));
+        const int to = static_cast<int>(std::min(static_cast<double>(width), std::ceil(high) + kBoundsMargin + 1));
+        if (from >= to) continue;
+        SourceCoordinates(uc + from, us + from, vs, vc, px, py, to - from, sxs + from, sys + from);
         const auto inside = [&](int x) {
             return sxs[x] >= 0 && sxs[x] < sourceWidth && sys[x] >= 0 && sys[x] < sourceHeight;
         };
-        int first = 0;
-        while (first < width && !inside(first)) ++first;
-        int last = width;
+        int first = from;
+        while (first < to && !inside(first)) ++first;
+        int last = to;
         while (last > first && !inside(last - 1)) --last;
-        std::uint8_t* to = Screen.Row(y) + std::size_t(first) * Bitmap::kBytesPerPixel;
-        for (int x = first; x < last; ++x, to += Bitmap::kBytesPerPixel) {
-            const std::uint8_t* from =
-                source + std::size_t(sys[x]) * sourceRowBytes + std::size_t(sxs[x]) * Bitmap::kBytesPerPixel;
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
+        if (first == last) continue;
+        // Four-byte moves: each also writes the first byte of the next pixel, which the next
+        // move rewrites; the last pixel moves exactly three bytes. A four-byte read may reach
+        // one byte past the picture's last pixel, which the bitmap's spare byte makes safe.
+        std::uint8_t* out = Screen.Row(y) + std::size_t(first) * Bitmap::kBytesPerPixel;
+        for (int x = first; x + 1 < last; ++x, out += Bitmap::kBytesPerPixel)
+            std::memcpy(out, source + std::size_t(sys[x]) * sourceRowBytes + std::size_t(sxs[x]) * Bitmap::kBytesPerPixel, 4);
+        std::memcpy(out,
+                    source + std::size_t(sys[last - 1]) * sourceRowBytes +
+                        std::size_t(sxs[last - 1]) * Bitmap::kBytesPerPixel,
+                    Bitmap::kBytesPerPixel);
     }
 }
