@@ -108,3 +108,16 @@ TEST(BlindEffects, FramesOnThePixelFixture) {
     for (int x = 0; x < 80; ++x)
         EXPECT_EQ(screen.Pixel(x, 33), x % 20 < 10 ? NewAt(x, 33) : OldAt(x, 33)) << x;
 }
+
+TEST(BlindEffects, WithoutAPeriodTheFrameStillAdvances) {
+    // 7 x 1 at Step 4: StepExtent 0, so 136 has no period; at 50 DX is 4 but DY is 1, so 140's
+    // period is 1 and its slats stay shut, while 136 opens as one slat from the left edge.
+    const Bitmap picture = NumberedPicture(7, 1, kNewTag);
+    Bitmap screen = NumberedPicture(7, 1, kOldTag);
+    EffectTable[136].Proc(screen, picture, picture.Bounds(), 4, 50);
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(screen.Pixel(x, 0), x < 3 ? NewAt(x, 0) : OldAt(x, 0)) << x;
+    // Step 100 on 80 x 60: StepExtent 89 exceeds both sides; 137 opens one slat from the top.
+    Bitmap rows = NumberedPicture(80, 60, kOldTag);
+    EffectTable[137].Proc(rows, NumberedPicture(80, 60, kNewTag), {0, 0, 80, 60}, 100, 25);
+    for (int y = 0; y < 60; ++y) EXPECT_EQ(rows.Pixel(5, y), y < 15 ? NewAt(5, y) : OldAt(5, y)) << y;
+}
