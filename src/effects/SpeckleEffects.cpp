@@ -28,11 +28,17 @@ void AddPart(int extent, int length, int across, bool fromFarEnd, Place place, s
     const SpeckleFringe fringe = SpeckleFringeOf(extent, length);
     const int f = fringe.Cell;
     const int bandStep = f / 2;  // f >= 2, so the walk always advances
-    for (int t = 0; t < across; t += bandStep) {
+    // The bands' solid parts overlap by half a band and so unite into one rectangle across
+    // all bands; it is listed once, ahead of the cells.
+    int lastBand = 0;
+    for (int t = 0; t < across; t += bandStep) lastBand = t;
+    if (across > 0) {
         if (fromFarEnd)
-            rects.push_back(place(length - extent, length, t, t + f));
+            rects.push_back(place(length - extent, length, 0, lastBand + f));
         else
-            rects.push_back(place(0, extent, t, t + f));
+            rects.push_back(place(0, extent, 0, lastBand + f));
+    }
+    for (int t = 0; t < across; t += bandStep) {
         for (int i = fringe.Cells; i >= 1; --i) {
             const int chance = i <= fringe.NearCells ? 1 : 0;
             if (Random(i) > chance) continue;

@@ -20,10 +20,11 @@ struct SpeckleFringe {
 // Which edge a part grows from: 0 none; horizontally 1 from the right, 2 from the left;
 // vertically 1 from the bottom, 2 from the top.
 //
-// The rectangles of a speckle frame, horizontal part first, then vertical. For each band (f
-// rows or columns deep, one starting every f div 2 so neighbours overlap by half): the solid
-// part, then the cells i = n down to 1, cell i lying i cells beyond the solid part and kept
-// when Random(i) <= (i <= NearCells ? 1 : 0). Cells 1 and 2 are therefore always kept.
+// The rectangles of a speckle frame, horizontal part first, then vertical. Bands are f rows
+// (or columns) deep, one starting every f div 2 so neighbours overlap by half. Each part lists
+// the union of its bands' solid parts as one rectangle, then for each band the cells
+// i = n down to 1, cell i lying i cells beyond the solid part and kept when
+// Random(i) <= (i <= NearCells ? 1 : 0). Cells 1 and 2 are therefore always kept.
 [[nodiscard]] std::vector<TRect> SpeckleRects(int X, int Y, int W, int H, int verticalKind, int horizontalKind);
 
 // The union of SpeckleRects.

@@ -32,24 +32,20 @@ TEST(SpeckleEffects, FromTheRightOn800WithDX100) {
     // chance 2/i, 16..20 with chance 1/i, nothing beyond cell 20.
     const int W = 800, H = 600, X = 100;
     std::map<int, int> cellCount;  // cell number -> times added
-    int bands = 0;
+    const int bands = 20 * 300;  // 20 frames of bands at 0, 2, ..., 598
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         RandSeed(seed);
         const std::vector<TRect> rects = SpeckleRects(X, 0, W, H, 0, 1);
-        for (const TRect& r : rects) {
+        ASSERT_EQ(rects.front(), (TRect{W - X, 0, W, 602}));  // the solid parts of all bands
+        for (std::size_t k = 1; k < rects.size(); ++k) {
+            const TRect& r = rects[k];
             ASSERT_EQ(RectHeight(r), 4);
             ASSERT_EQ(r.Top % 2, 0);
-            if (r.Right == W) {
-                ASSERT_EQ(r.Left, W - X);  // the solid part
-                ++bands;
-                continue;
-            }
             ASSERT_EQ(RectWidth(r), 4);
             ASSERT_EQ((W - X - r.Left) % 4, 0);
             ++cellCount[(W - X - r.Left) / 4];
         }
     }
-    ASSERT_EQ(bands, 20 * 300);
     EXPECT_EQ(cellCount[1], bands);
     EXPECT_EQ(cellCount[2], bands);
     EXPECT_EQ(cellCount.count(21), 0u);
