@@ -22,6 +22,17 @@
 // Headers of the region effects (58-117) go here.
 
 // Headers of the effects 118-150 go here.
+#include "BlindEffects.h"
+#include "FadeEffects.h"
+#include "PivotEffects.h"
+#include "PushEffects.h"
+#include "RandomSquaresEffects.h"
+#include "RectanglesEffects.h"
+#include "RectangularShredEffects.h"
+#include "RevealRegionEffect.h"
+#include "RotationEffects.h"
+#include "SpeckleEffects.h"
+#include "SweepEffects.h"
 
 constinit const TEffectTable EffectTable{{{
         // Copy effects.
@@ -145,39 +156,39 @@ constinit const TEffectTable EffectTable{{{
         {"Triangular shred to top left", nullptr},  // 117 triangle
         // Fade, pivot, speckle, random squares, push, blind, rectangular shred, sweep,
         // rectangles and rotation.
-        {"Fade", nullptr},  // 118 fade
-        {"Pivot from top left", nullptr},  // 119 pivot
-        {"Pivot from bottom left", nullptr},  // 120 pivot
-        {"Pivot from top right", nullptr},  // 121 pivot
-        {"Pivot from bottom right", nullptr},  // 122 pivot
-        {"Speckle appear from right", nullptr},  // 123 speckle
-        {"Speckle appear from left", nullptr},  // 124 speckle
-        {"Speckle appear from bottom", nullptr},  // 125 speckle
-        {"Speckle appear from top", nullptr},  // 126 speckle
-        {"Random squares appear", nullptr},  // 127 random squares
-        {"Push right", nullptr},  // 128 push
-        {"Push left", nullptr},  // 129 push
-        {"Push and squeeze right", nullptr},  // 130 push
-        {"Push and squeeze left", nullptr},  // 131 push
-        {"Push down", nullptr},  // 132 push
-        {"Push up", nullptr},  // 133 push
-        {"Push and sqeeze down", nullptr},  // 134 push
-        {"Push and sqeeze up", nullptr},  // 135 push
-        {"Blind vertically", nullptr},  // 136 blind
-        {"Blind horizontally", nullptr},  // 137 blind
-        {"Uneven blind from left", nullptr},  // 138 blind
-        {"Uneven blind from right", nullptr},  // 139 blind
-        {"Uneven blind from top", nullptr},  // 140 blind
-        {"Uneven blind from bottom", nullptr},  // 141 blind
-        {"Rectangular shred", nullptr},  // 142 rectangular shred
-        {"Sweep clockwise", nullptr},  // 143 sweep
-        {"Sweep anticlockwise", nullptr},  // 144 sweep
-        {"Rectangles apear from left and disapear to right", nullptr},  // 145 rectangles
-        {"Rectangles apear from right and disapear to left", nullptr},  // 146 rectangles
-        {"Rectangles apear from up and disapear to bottom", nullptr},  // 147 rectangles
-        {"Rectangles apear from bottom and disapear to up", nullptr},  // 148 rectangles
-        {"Rotational rectangle", nullptr},  // 149 rotation
-        {"Rotational star", nullptr},  // 150 rotation
+        {"Fade", FadeEffect},  // 118 fade
+        {"Pivot from top left", PivotEffect<119>},  // 119 pivot
+        {"Pivot from bottom left", PivotEffect<120>},  // 120 pivot
+        {"Pivot from top right", PivotEffect<121>},  // 121 pivot
+        {"Pivot from bottom right", PivotEffect<122>},  // 122 pivot
+        {"Speckle appear from right", RevealRegionEffect<SpeckleEffectRegion, 123>},  // 123 speckle
+        {"Speckle appear from left", RevealRegionEffect<SpeckleEffectRegion, 124>},  // 124 speckle
+        {"Speckle appear from bottom", RevealRegionEffect<SpeckleEffectRegion, 125>},  // 125 speckle
+        {"Speckle appear from top", RevealRegionEffect<SpeckleEffectRegion, 126>},  // 126 speckle
+        {"Random squares appear", RevealRegionEffect<RandomSquaresEffectRegion, 127>},  // 127 random squares
+        {"Push right", PushEffect<128>},  // 128 push
+        {"Push left", PushEffect<129>},  // 129 push
+        {"Push and squeeze right", PushEffect<130>},  // 130 push
+        {"Push and squeeze left", PushEffect<131>},  // 131 push
+        {"Push down", PushEffect<132>},  // 132 push
+        {"Push up", PushEffect<133>},  // 133 push
+        {"Push and sqeeze down", PushEffect<134>},  // 134 push
+        {"Push and sqeeze up", PushEffect<135>},  // 135 push
+        {"Blind vertically", RevealRegionEffect<BlindRegion, 136>},  // 136 blind
+        {"Blind horizontally", RevealRegionEffect<BlindRegion, 137>},  // 137 blind
+        {"Uneven blind from left", RevealRegionEffect<BlindRegion, 138>},  // 138 blind
+        {"Uneven blind from right", RevealRegionEffect<BlindRegion, 139>},  // 139 blind
+        {"Uneven blind from top", RevealRegionEffect<BlindRegion, 140>},  // 140 blind
+        {"Uneven blind from bottom", RevealRegionEffect<BlindRegion, 141>},  // 141 blind
+        {"Rectangular shred", RevealRegionEffect<RectangularShredRegion, 142>},  // 142 rectangular shred
+        {"Sweep clockwise", RevealRegionEffect<SweepRegion, 143>},  // 143 sweep
+        {"Sweep anticlockwise", RevealRegionEffect<SweepRegion, 144>},  // 144 sweep
+        {"Rectangles apear from left and disapear to right", RevealRegionEffect<RectanglesRegion, 145>},  // 145 rectangles
+        {"Rectangles apear from right and disapear to left", RevealRegionEffect<RectanglesRegion, 146>},  // 146 rectangles
+        {"Rectangles apear from up and disapear to bottom", RevealRegionEffect<RectanglesRegion, 147>},  // 147 rectangles
+        {"Rectangles apear from bottom and disapear to up", RevealRegionEffect<RectanglesRegion, 148>},  // 148 rectangles
+        {"Rotational rectangle", RevealRegionEffect<RotationRegion, 149>},  // 149 rotation
+        {"Rotational star", RevealRegionEffect<RotationRegion, 150>},  // 150 rotation
 }}};
 
 bool IsEffectImplemented(int style) {

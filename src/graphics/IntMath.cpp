@@ -1,5 +1,6 @@
 #include "IntMath.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -16,4 +17,14 @@ int MulDiv(int a, int b, int c) {
         quotient > std::numeric_limits<std::int32_t>::max())
         return -1;
     return static_cast<int>(quotient);
+}
+
+int RoundHalfEven(double value) {
+    if (std::isnan(value)) return 0;
+    // The default rounding mode is to nearest with ties to even; nearbyint follows it and
+    // raises no inexact exception.
+    const double rounded = std::nearbyint(value);
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
 }

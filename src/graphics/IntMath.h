@@ -4,3 +4,8 @@
 // a * b / c with a 64-bit intermediate, rounded to the nearest integer with halves away from
 // zero. Returns -1 when c is 0 or when the result does not fit in 32 bits.
 [[nodiscard]] int MulDiv(int a, int b, int c);
+
+// A real number rounded to the nearest integer, ties to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2), as the trigonometric effects round. Values beyond the int range are
+// clamped to it; NaN gives 0.
+[[nodiscard]] int RoundHalfEven(double value);

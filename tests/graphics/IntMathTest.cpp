@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndFlagsFailures) {
     struct Case {
@@ -32,4 +33,17 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndFlagsFailures) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << " * " << c.b << " / " << c.c;
+}
+
+TEST(RoundHalfEven, RoundsToNearestWithTiesToEven) {
+    struct Case {
+        double value;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.0, 0},   {0.5, 0},    {1.5, 2},     {2.5, 2},         {3.5, 4},         {-0.5, 0},
+        {-1.5, -2}, {-2.5, -2},  {2.4999, 2},  {2.5001, 3},      {-2.5001, -3},    {1e-17, 0},
+        {1e12, 2147483647},      {-1e12, -2147483647 - 1},       {std::nan(""), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }

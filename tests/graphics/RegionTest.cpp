@@ -183,6 +183,26 @@ TEST(Region, UnionOfManyRectanglesMatchesRepeatedUnion) {
     EXPECT_EQ(UnionOfRects(rects), repeated);
 }
 
+TEST(Region, UnionOfRectanglesSharingRowsMatchesRepeatedUnion) {
+    // Rows of cells as the region effects make them: many rectangles on the same rows that
+    // overlap, touch end to end, nest or stand apart, in any order, plus empty ones.
+    std::mt19937 rng(11);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<TRect> rects;
+        Region repeated;
+        const int rows[] = {-3, 0, 2, 5, 9};
+        for (int i = 0; i < 200; ++i) {
+            const int top = rows[std::uniform_int_distribution<int>(0, 3)(rng)];
+            const int bottom = top + std::uniform_int_distribution<int>(0, 4)(rng);
+            const int x = std::uniform_int_distribution<int>(-20, 60)(rng);
+            const TRect r{x, top, x + std::uniform_int_distribution<int>(-1, 9)(rng), bottom};
+            rects.push_back(r);
+            repeated = CombineRegions(repeated, Region(r), RegionOp::Union);
+        }
+        ASSERT_EQ(UnionOfRects(rects), repeated) << round;
+    }
+}
+
 TEST(Region, RoundedRectangleLimitsTheEllipseToItsSize) {
     // An ellipse larger than the rectangle: each side becomes one half-ellipse, so the shape is
     // the ellipse inscribed in the rectangle.

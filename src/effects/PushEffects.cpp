@@ -1,0 +1,32 @@
+#include "PushEffects.h"
+
+#include <cassert>
+
+namespace {
+
+struct PushRow {
+    TShowStyle Style;
+    PushCopies (*Plan)(int W, int H, int DX, int DY);
+};
+
+// Plain pushes move the old image by DX or DY, so its far end leaves the frame; the squeeze
+// variants keep the whole old image and scale it into the space the new picture leaves.
+constexpr PushRow kPushRows[] = {
+    {128, [](int W, int H, int DX, int) { return PushCopies{{DX, 0, W, H}, {0, 0, W - DX, H}, {0, 0, DX, H}, {W - DX, 0, W, H}}; }},
+    {129, [](int W, int H, int DX, int) { return PushCopies{{0, 0, W - DX, H}, {DX, 0, W, H}, {W - DX, 0, W, H}, {0, 0, DX, H}}; }},
+    {130, [](int W, int H, int DX, int) { return PushCopies{{DX, 0, W, H}, {0, 0, W, H}, {0, 0, DX, H}, {W - DX, 0, W, H}}; }},
+    {131, [](int W, int H, int DX, int) { return PushCopies{{0, 0, W - DX, H}, {0, 0, W, H}, {W - DX, 0, W, H}, {0, 0, DX, H}}; }},
+    {132, [](int W, int H, int, int DY) { return PushCopies{{0, DY, W, H}, {0, 0, W, H - DY}, {0, 0, W, DY}, {0, H - DY, W, H}}; }},
+    {133, [](int W, int H, int, int DY) { return PushCopies{{0, 0, W, H - DY}, {0, DY, W, H}, {0, H - DY, W, H}, {0, 0, W, DY}}; }},
+    {134, [](int W, int H, int, int DY) { return PushCopies{{0, DY, W, H}, {0, 0, W, H}, {0, 0, W, DY}, {0, H - DY, W, H}}; }},
+    {135, [](int W, int H, int, int DY) { return PushCopies{{0, 0, W, H - DY}, {0, 0, W, H}, {0, H - DY, W, H}, {0, 0, W, DY}}; }},
+};
+
+}  // namespace
+
+PushCopies PushPlan(TShowStyle style, const EffectSizes& sizes) {
+    for (const PushRow& row : kPushRows)
+        if (row.Style == style) return row.Plan(sizes.W, sizes.H, sizes.DX, sizes.DY);
+    assert(!"style of another family");
+    return {};
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The procedure shared by the region effects of styles 123-150: the family's region builder
+// turns the frame's sizes and progress into a region, and RevealRegion draws the new picture
+// through it. Builders are pure apart from the random families, so tests check regions
+// without pixels.
+#include "EffectContract.h"
+
+using RegionBuilderProc = Region (*)(TShowStyle style, const EffectSizes& sizes, int progress);
+
+template <RegionBuilderProc Builder, TShowStyle Style>
+void RevealRegionEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step, int Progress) {
+    RevealRegion(Screen, Picture, Builder(Style, CalcEffectSizes(R, Step, Progress), Progress));
+}
