@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 InstanceLock::InstanceLock(const std::string& path) {
-    // Read-only: the file is only locked, never written. O_CLOEXEC: a program started from
-    // here (the web browser of a link) must not inherit the lock and keep it after this process
-    // ends.
+    // Read-only: the file is only locked, never written. O_NONBLOCK: a planted FIFO must not
+    // hold the start waiting for a writer. O_CLOEXEC: a program started from here (the web
+    // browser of a link) must not inherit the lock and keep it after this process ends.
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return;
 
