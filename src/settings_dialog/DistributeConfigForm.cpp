@@ -326,6 +326,8 @@ void TDistributeConfigForm::FormShow() {
         PageControl1->setTabVisible(kExitConditionsPage, false);
         if (memo1->toPlainText().isEmpty()) PageControl1->setTabVisible(kReadmePage, false);
         PageControl1->setCurrentIndex(kReadmePage);
+        // Hiding a tab hides its page too; the active page shows even when its tab is hidden.
+        PageControl1->widget(kReadmePage)->show();
     }
 
     if (!qobject_cast<HintDelayStyle*>(QApplication::style())) {
