@@ -156,9 +156,6 @@ void TDistributeConfigForm::CreateHeader() {
 
     AuthorLabel = MakeLabel<ClickableLabel>(this, "AuthorLabel", QString(), kLabelsRightEdge, 36);
     AuthorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    connect(AuthorLabel, &ClickableLabel::clicked, this, [this] {
-        if (authorOpensHint_) OpenAddress(AuthorLabel->toolTip());
-    });
 
     WebsiteLabel = MakeLabel<ClickableLabel>(this, "WebsiteLabel", QString(), kLabelsRightEdge, 51);
     WebsiteLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -343,7 +340,8 @@ void TDistributeConfigForm::FormShow() {
     if (!settings.ScrEmail.empty() && !settings.Website.empty()) {
         AuthorLabel->setStyleSheet(QString::fromLatin1(kLinkStyle));
         AuthorLabel->setCursor(WebsiteLabel->cursor());
-        authorOpensHint_ = true;
+        connect(AuthorLabel, &ClickableLabel::clicked, this,
+                &TDistributeConfigForm::_TextWebsiteClick, Qt::UniqueConnection);
         AuthorLabel->setToolTip(QStringLiteral("mailto:") + email);
     }
     if (!settings.ScrEmail.empty() && settings.Website.empty()) {

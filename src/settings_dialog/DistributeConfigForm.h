@@ -98,6 +98,5 @@ private:
     QPushButton* _BtnOK = nullptr;
     QPushButton* Button1 = nullptr;
 
-    bool shown_ = false;
-    bool authorOpensHint_ = false;
+    bool shown_ = false;  // FormShow has run
 };
