@@ -42,7 +42,10 @@ InstanceLock::~InstanceLock() {
 
 std::string InstanceLockPath() {
     const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeFolder != nullptr && runtimeFolder[0] == '/') {
+    struct stat st {};
+    // A variable left over from another session may name a folder that is gone.
+    if (runtimeFolder != nullptr && runtimeFolder[0] == '/' && ::stat(runtimeFolder, &st) == 0 &&
+        S_ISDIR(st.st_mode)) {
         std::string path = runtimeFolder;
         if (path.back() != '/') path += '/';
         return path + InstanceMutexName;

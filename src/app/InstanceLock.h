@@ -36,6 +36,6 @@ private:
     InstanceLockResult result_ = InstanceLockResult::Unavailable;
 };
 
-// "$XDG_RUNTIME_DIR/tovalinscreensaverimage" when that variable holds an absolute path, else
-// "/tmp/tovalinscreensaverimage-<user id>".
+// "$XDG_RUNTIME_DIR/tovalinscreensaverimage" when that variable names an existing folder by an
+// absolute path, else "/tmp/tovalinscreensaverimage-<user id>".
 [[nodiscard]] std::string InstanceLockPath();

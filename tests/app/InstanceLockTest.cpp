@@ -111,16 +111,22 @@ private:
 };
 
 TEST(InstanceLockPath, TheRuntimeFolderElseAPerUserFileInTmp) {
+    TempFolder folder;
+    const std::string runtime = folder.Path();
     const std::string perUser = "/tmp/tovalinscreensaverimage-" + std::to_string(::geteuid());
+    const std::string missing = runtime + "/gone";
+    const std::string withSlash = runtime + "/";
+    const std::string relative = "relative/folder";
     const struct {
         const char* runtimeFolder;
         std::string expected;
     } cases[] = {
-        {"/run/user/1000", "/run/user/1000/tovalinscreensaverimage"},
-        {"/run/user/1000/", "/run/user/1000/tovalinscreensaverimage"},
+        {runtime.c_str(), runtime + "/tovalinscreensaverimage"},
+        {withSlash.c_str(), runtime + "/tovalinscreensaverimage"},
         {nullptr, perUser},
         {"", perUser},
-        {"relative/folder", perUser},  // only an absolute path counts
+        {relative.c_str(), perUser},  // only an absolute path counts
+        {missing.c_str(), perUser},
     };
     for (const auto& c : cases) {
         const RuntimeFolderVariable variable(c.runtimeFolder);
