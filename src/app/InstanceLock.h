@@ -1,0 +1,41 @@
+#pragma once
+// The single-instance lock: while one instance of the program runs (show, preview or settings
+// dialog), every further start ends at once.
+//
+// The lock is an exclusive flock on a file named InstanceMutexName in the user's runtime folder
+// ($XDG_RUNTIME_DIR), else on a per-user file in /tmp. The lock goes with the process: the
+// system releases it when the process ends, however it ends, so a crashed instance never
+// blocks the next start. The file itself stays; it holds nothing.
+//
+// /tmp is shared by every user, so the file is opened without following a symbolic link and is
+// used only when it is a regular file owned by this user; a file that fails these checks is not
+// touched and the program runs without the lock.
+#include <string>
+
+inline constexpr const char* InstanceMutexName = "tovalinscreensaverimage";
+
+enum class InstanceLockResult {
+    Acquired,              // this process holds the lock now
+    HeldByAnotherInstance, // another process holds it: end at once
+    Unavailable,           // no lock file could be used; run without the lock
+};
+
+class InstanceLock {
+public:
+    // Opens the lock file at path (creating it with mode 0600) and tries to lock it without
+    // waiting.
+    explicit InstanceLock(const std::string& path);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    [[nodiscard]] InstanceLockResult Result() const { return result_; }
+
+private:
+    int fd_ = -1;
+    InstanceLockResult result_ = InstanceLockResult::Unavailable;
+};
+
+// "$XDG_RUNTIME_DIR/tovalinscreensaverimage" when that variable names an existing folder by an
+// absolute path, else "/tmp/tovalinscreensaverimage-<user id>".
+[[nodiscard]] std::string InstanceLockPath();
