@@ -112,6 +112,18 @@ bool operator==(const Region& a, const Region& b) {
     return true;
 }
 
+Region UnionOfRegions(std::vector<Region> regions) {
+    if (regions.empty()) return {};
+    while (regions.size() > 1) {
+        std::size_t out = 0;
+        for (std::size_t k = 0; k + 1 < regions.size(); k += 2)
+            regions[out++] = CombineRegions(regions[k], regions[k + 1], RegionOp::Union);
+        if (regions.size() % 2 == 1) regions[out++] = std::move(regions.back());
+        regions.resize(out);
+    }
+    return std::move(regions.front());
+}
+
 Region CombineRegions(const Region& a, const Region& b, RegionOp op) {
     const unsigned rule = RuleOf(op);
     const auto bandsA = a.Bands();

@@ -81,3 +81,6 @@ private:
 // right-hand one, so polygons sharing an edge do not overlap. Fewer than three points cover
 // nothing. Coordinates are limited to +-2^24.
 [[nodiscard]] Region PolygonRegion(std::span<const TPoint> points);
+
+// The union of many regions, by pairwise unions in a balanced tree.
+[[nodiscard]] Region UnionOfRegions(std::vector<Region> regions);

@@ -183,6 +183,22 @@ TEST(Region, UnionOfManyRectanglesMatchesRepeatedUnion) {
     EXPECT_EQ(UnionOfRects(rects), repeated);
 }
 
+TEST(Region, UnionOfManyRegionsMatchesTheMask) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Region> regions;
+        Mask m = RectMask(kEmptyRect);
+        const int n = std::uniform_int_distribution<int>(0, 9)(rng);
+        for (int i = 0; i < n; ++i) {
+            Shape s = RandomShape(rng);
+            m = Apply(m, s.mask, RegionOp::Union);
+            regions.push_back(std::move(s.region));
+        }
+        ExpectMatches(UnionOfRegions(std::move(regions)), m, "union of " + std::to_string(n));
+        if (HasFailure()) return;
+    }
+}
+
 TEST(Region, RoundedRectangleLimitsTheEllipseToItsSize) {
     // An ellipse larger than the rectangle: each side becomes one half-ellipse, so the shape is
     // the ellipse inscribed in the rectangle.
