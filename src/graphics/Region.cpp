@@ -155,17 +155,45 @@ Region CombineRegions(const Region& a, const Region& b, RegionOp op) {
 }
 
 Region UnionOfRects(std::span<const TRect> rects) {
-    std::vector<Region> level;
-    level.reserve(rects.size());
-    for (const TRect& r : rects)
-        if (!IsRectEmpty(r)) level.emplace_back(r);
-    if (level.empty()) return {};
-    while (level.size() > 1) {
-        std::size_t out = 0;
-        for (std::size_t k = 0; k + 1 < level.size(); k += 2)
-            level[out++] = CombineRegions(level[k], level[k + 1], RegionOp::Union);
-        if (level.size() % 2 == 1) level[out++] = std::move(level.back());
-        level.resize(out);
+    // A sweep down the rows: at each row where some rectangle starts or ends, the rectangles
+    // covering the band below (kept sorted by their left edge) merge into its spans. Cost:
+    // band edges times rectangles alive, without building a region per rectangle.
+    std::vector<TRect> pending;
+    pending.reserve(rects.size());
+    std::vector<int> edges;
+    edges.reserve(2 * rects.size());
+    for (const TRect& r : rects) {
+        if (IsRectEmpty(r)) continue;
+        pending.push_back(r);
+        edges.push_back(r.Top);
+        edges.push_back(r.Bottom);
     }
-    return std::move(level.front());
+    std::sort(pending.begin(), pending.end(), [](const TRect& a, const TRect& b) { return a.Top < b.Top; });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    RegionBuilder builder;
+    std::vector<TRect> alive;  // sorted by Left
+    std::vector<Span> spans;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        const int top = edges[k];
+        const int bottom = edges[k + 1];
+        alive.erase(std::remove_if(alive.begin(), alive.end(), [top](const TRect& r) { return r.Bottom <= top; }),
+                    alive.end());
+        for (; next < pending.size() && pending[next].Top <= top; ++next) {
+            const auto at = std::upper_bound(alive.begin(), alive.end(), pending[next].Left,
+                                             [](int left, const TRect& r) { return left < r.Left; });
+            alive.insert(at, pending[next]);
+        }
+        spans.clear();
+        for (const TRect& r : alive) {
+            if (!spans.empty() && r.Left <= spans.back().Right)
+                spans.back().Right = std::max(spans.back().Right, r.Right);
+            else
+                spans.push_back({r.Left, r.Right});
+        }
+        builder.AppendBand(top, bottom, spans);
+    }
+    return builder.Finish();
 }

@@ -62,9 +62,9 @@ private:
 // bands of both regions that keeps, in each band, the columns the operation's rule selects.
 [[nodiscard]] Region CombineRegions(const Region& a, const Region& b, RegionOp op);
 
-// The union of many rectangles, built by pairwise unions in a balanced tree so that a few
-// hundred rectangles cost about as much as a few merges of the whole. Empty rectangles add
-// nothing.
+// The union of many rectangles, built in one sweep down their edges, so that the few
+// hundred rectangles of a bar or shred frame cost little more than the region they make.
+// Empty rectangles add nothing. Equal to combining them one by one with RegionOp::Union.
 [[nodiscard]] Region UnionOfRects(std::span<const TRect> rects);
 
 // A rectangle whose corners are rounded by quarter ellipses ellipseWidth wide and

@@ -128,3 +128,42 @@ TEST(DrawBitmap, PlacesThePictureAtAnOffset) {
     EXPECT_EQ(screen.Pixel(4, 1), RgbColor(1, 2, kNew));
     EXPECT_EQ(screen.Pixel(2, 0), RgbColor(0, 0, 0));
 }
+
+TEST(CopyRect, FastPathsMatchThePixelByPixelDefinition) {
+    // Random destinations and sources, scaled up and down, mirrored, reaching outside both
+    // bitmaps: every written pixel is the source pixel under the destination pixel's centre.
+    std::uint32_t state = 12345;
+    auto next = [&](int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));
+    };
+    const Bitmap picture = Numbered(70, 40, kNew);
+    for (int round = 0; round < 300; ++round) {
+        const TRect d{next(-30, 60), next(-20, 35), 0, 0};
+        const TRect dest{d.Left, d.Top, d.Left + next(0, 120), d.Top + next(0, 70)};
+        const TRect s{next(-5, 65), next(-5, 35), 0, 0};
+        const TRect source{s.Left, s.Top, s.Left + next(0, 40), s.Top + next(0, 30)};
+        const auto mirror = static_cast<Mirror>(next(0, 3));
+        const Bitmap old = Numbered(64, 36, kOld);
+        Bitmap screen = old;
+        StretchCopy(screen, dest, picture, source, mirror);
+        const int dw = RectWidth(dest), dh = RectHeight(dest);
+        const int sw = RectWidth(source), sh = RectHeight(source);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 64; ++x) {
+                Color24 expected = old.Pixel(x, y);
+                if (dw > 0 && dh > 0 && sw > 0 && sh > 0 && RectContains(dest, x, y)) {
+                    int tx = x - dest.Left, ty = y - dest.Top;
+                    if (static_cast<unsigned>(mirror) & 1u) tx = dw - 1 - tx;
+                    if (static_cast<unsigned>(mirror) & 2u) ty = dh - 1 - ty;
+                    const int sx = source.Left + (2 * tx + 1) * sw / (2 * dw);
+                    const int sy = source.Top + (2 * ty + 1) * sh / (2 * dh);
+                    if (sx >= 0 && sx < 70 && sy >= 0 && sy < 40) expected = picture.Pixel(sx, sy);
+                }
+                ASSERT_EQ(screen.Pixel(x, y), expected)
+                    << "round " << round << " pixel " << x << "," << y << " dest " << dest.Left << "," << dest.Top
+                    << "," << dest.Right << "," << dest.Bottom << " source " << source.Left << "," << source.Top
+                    << "," << source.Right << "," << source.Bottom;
+            }
+    }
+}
