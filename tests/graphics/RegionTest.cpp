@@ -183,6 +183,34 @@ TEST(Region, UnionOfManyRectanglesMatchesRepeatedUnion) {
     EXPECT_EQ(UnionOfRects(rects), repeated);
 }
 
+// Combs of thin, often touching or overlapping columns: many spans per band, the case of the
+// bar and shred regions, where union and intersection take their own merges.
+TEST(Region, ManySpansPerBandMatchTheMask) {
+    std::mt19937 rng(5);
+    auto comb = [&](Mask& m) {
+        std::vector<TRect> rects;
+        m = RectMask(kEmptyRect);
+        for (int i = 0; i < 30; ++i) {
+            const int x = std::uniform_int_distribution<int>(-10, 50)(rng);
+            const int y = std::uniform_int_distribution<int>(-10, 40)(rng);
+            const TRect r{x, y, x + std::uniform_int_distribution<int>(1, 4)(rng),
+                          y + std::uniform_int_distribution<int>(1, 30)(rng)};
+            rects.push_back(r);
+            m = Apply(m, RectMask(r), RegionOp::Union);
+        }
+        return UnionOfRects(rects);
+    };
+    const RegionOp ops[] = {RegionOp::Union, RegionOp::Intersect, RegionOp::Xor, RegionOp::Difference};
+    for (int round = 0; round < 100; ++round) {
+        Mask ma, mb;
+        const Region a = comb(ma);
+        const Region b = comb(mb);
+        for (RegionOp op : ops)
+            ExpectMatches(CombineRegions(a, b, op), Apply(ma, mb, op), "comb op" + std::to_string(int(op)));
+        if (HasFailure()) return;
+    }
+}
+
 TEST(Region, UnionOfManyRegionsMatchesTheMask) {
     std::mt19937 rng(11);
     for (int round = 0; round < 40; ++round) {
