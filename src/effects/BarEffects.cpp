@@ -2,6 +2,7 @@
 // 10 pixels that grow across the picture, in one or two phases.
 #include "RegionEffects.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -70,11 +71,16 @@ constexpr BarsRow kBarRows[] = {
 
 Region BarsRegion(int X, int Y, int W, int H, int verticalKind, int horizontalKind, int snap) {
     assert(verticalKind >= 0 && verticalKind <= 5 && horizontalKind >= 0 && horizontalKind <= 5);
+    // Each set on its own, then one union: the horizontal bars lie in separate bands and the
+    // vertical ones share one to three, so both unions are cheap, and the final merge touches
+    // each band of the result once.
     std::vector<TRect> rects;
-    rects.reserve(std::size_t(horizontalKind != 0 ? H / 5 + 2 : 0) + std::size_t(verticalKind != 0 ? W / 5 + 2 : 0));
+    rects.reserve(std::size_t(std::max(H, W) / 5 + 4));
     AddBars(rects, BarAxes{false}, X, W, H, horizontalKind, snap);
+    const Region horizontal = UnionOfRects(rects);
+    rects.clear();
     AddBars(rects, BarAxes{true}, Y, H, W, verticalKind, snap);
-    return UnionOfRects(rects);
+    return CombineRegions(horizontal, UnionOfRects(rects), RegionOp::Union);
 }
 
 Region BarsFromRows(std::span<const BarsRow> rows, TShowStyle style, const EffectSizes& s) {

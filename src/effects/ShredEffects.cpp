@@ -4,6 +4,7 @@
 
 #include "Random.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -92,12 +93,15 @@ constexpr ShredRow kShredRows[] = {
 
 Region ShredRegion(int X, int Y, int W, int H, int verticalKind, int horizontalKind) {
     assert(verticalKind >= 0 && verticalKind <= 4 && horizontalKind >= 0 && horizontalKind <= 4);
+    // Each set on its own, then one union, so that the horizontal strips' edges do not cut
+    // the vertical strips into more bands while they are merged.
     std::vector<TRect> rects;
-    rects.reserve(std::size_t(horizontalKind != 0 ? 2 * (H / 5 + 1) : 0) +
-                  std::size_t(verticalKind != 0 ? 2 * (W / 5 + 1) : 0));
+    rects.reserve(std::size_t(2 * (std::max(H, W) / 5 + 1)));
     AddStrips(rects, StripAxes{false}, X, W, H, horizontalKind);
+    const Region horizontal = UnionOfRects(rects);
+    rects.clear();
     AddStrips(rects, StripAxes{true}, Y, H, W, verticalKind);
-    return UnionOfRects(rects);
+    return CombineRegions(horizontal, UnionOfRects(rects), RegionOp::Union);
 }
 
 Region ShredEffectRegion(TShowStyle style, const EffectSizes& s) {
