@@ -7,6 +7,7 @@
 #include "RegionBuilder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -81,7 +82,11 @@ Region RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidt
 }
 
 Region PolygonRegion(std::span<const TPoint> points) {
-    if (points.size() < 3) return {};
+    const int count = static_cast<int>(std::min<std::size_t>(points.size(), INT_MAX));
+    return PolyPolygonRegion(points, std::span(&count, 1));
+}
+
+Region PolyPolygonRegion(std::span<const TPoint> points, std::span<const int> counts) {
     struct Edge {
         std::int64_t X0, Y0, X1, Y1;  // Y0 < Y1: the upper end first
         int Direction;                // +1 when the outline runs downwards
@@ -90,18 +95,25 @@ Region PolygonRegion(std::span<const TPoint> points) {
     edges.reserve(points.size());
     std::int64_t minY = kCoordinateLimit;
     std::int64_t maxY = -kCoordinateLimit;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const TPoint& p = points[k];
-        const TPoint& q = points[(k + 1) % points.size()];
-        const std::int64_t px = ClampCoordinate(p.X), py = ClampCoordinate(p.Y);
-        const std::int64_t qx = ClampCoordinate(q.X), qy = ClampCoordinate(q.Y);
-        minY = std::min({minY, py, qy});
-        maxY = std::max({maxY, py, qy});
-        if (py == qy) continue;  // a level edge crosses no row centre
-        if (py < qy)
-            edges.push_back({px, py, qx, qy, +1});
-        else
-            edges.push_back({qx, qy, px, py, -1});
+    std::size_t first = 0;
+    for (const int count : counts) {
+        const std::size_t n = std::min<std::size_t>(count > 0 ? std::size_t(count) : 0, points.size() - first);
+        const auto outline = points.subspan(first, n);
+        first += n;
+        if (n < 3) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            const TPoint& p = outline[k];
+            const TPoint& q = outline[(k + 1) % n];
+            const std::int64_t px = ClampCoordinate(p.X), py = ClampCoordinate(p.Y);
+            const std::int64_t qx = ClampCoordinate(q.X), qy = ClampCoordinate(q.Y);
+            minY = std::min({minY, py, qy});
+            maxY = std::max({maxY, py, qy});
+            if (py == qy) continue;  // a level edge crosses no row centre
+            if (py < qy)
+                edges.push_back({px, py, qx, qy, +1});
+            else
+                edges.push_back({qx, qy, px, py, -1});
+        }
     }
     if (edges.empty()) return {};
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.Y0 < b.Y0; });

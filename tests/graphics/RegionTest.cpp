@@ -274,6 +274,36 @@ TEST(Region, PolygonUsesTheWindingRule) {
     EXPECT_TRUE(PolygonRegion(std::vector<TPoint>{{0, 0}, {5, 5}, {10, 10}}).IsEmpty());
 }
 
+TEST(Region, PolyPolygonFillsItsOutlinesTogether) {
+    // Triangles all running the same way round: the same pixels as uniting them one by one.
+    std::mt19937 rng(3);
+    auto coord = [&] { return std::uniform_int_distribution<int>(-8, 48)(rng); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<TPoint> points;
+        std::vector<int> counts;
+        std::vector<Region> each;
+        const int n = std::uniform_int_distribution<int>(0, 8)(rng);
+        for (int i = 0; i < n; ++i) {
+            TPoint a{coord(), coord()}, b{coord(), coord()}, c{coord(), coord()};
+            const std::int64_t turn = std::int64_t(b.X - a.X) * (c.Y - a.Y) - std::int64_t(b.Y - a.Y) * (c.X - a.X);
+            if (turn < 0) std::swap(b, c);
+            points.insert(points.end(), {a, b, c});
+            counts.push_back(3);
+            each.push_back(PolygonRegion(std::vector<TPoint>{a, b, c}));
+        }
+        ASSERT_EQ(PolyPolygonRegion(points, counts), UnionOfRegions(std::move(each))) << "round " << round;
+    }
+    // Outlines running opposite ways cancel where they overlap: a square with a square hole.
+    const std::vector<TPoint> nested{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {5, 5}, {5, 15}, {15, 15}, {15, 5}};
+    const int nestedCounts[] = {4, 4};
+    const Region frame = PolyPolygonRegion(nested, nestedCounts);
+    EXPECT_EQ(frame, CombineRegions(Region(TRect{0, 0, 20, 20}), Region(TRect{5, 5, 15, 15}), RegionOp::Difference));
+    // Short outlines are skipped, and counts beyond the points are cut to what is left.
+    const std::vector<TPoint> mixed{{0, 0}, {9, 9}, {0, 0}, {10, 0}, {0, 10}};
+    const int mixedCounts[] = {2, 7, 3};
+    EXPECT_EQ(PolyPolygonRegion(mixed, mixedCounts), PolygonRegion(std::vector<TPoint>{{0, 0}, {10, 0}, {0, 10}}));
+}
+
 TEST(Region, ReachesFarOutsideWithoutTrouble) {
     const Region big = RoundRectRegion(-3840, -5, 4000, 1085, 3840, 3840);
     EXPECT_TRUE(big.IsValid());
