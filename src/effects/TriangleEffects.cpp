@@ -5,6 +5,7 @@
 
 #include "IntMath.h"
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -23,21 +24,28 @@ Region UnionOfTriangles(std::initializer_list<Triangle> triangles) {
 
 // 117: a = DX div 5, b = a scaled by H / W; in every cell of a 10 by 10 grid the triangle
 // with legs a and b hanging from the cell's top-left corner. At the end the legs span two
-// cells, so every cell is covered by its own triangle and its neighbours'.
+// cells, so every cell is covered by its own triangle and its neighbours'. The triangles are
+// translated copies of one another, all running the same way round, so filling their outlines
+// together by the winding rule gives their union in one scan.
 Region TriangularShred(const EffectSizes& s) {
     const int a = s.DX / 5;
     const int b = MulDiv(a, s.H, s.W);
     if (a <= 0 || b <= 0) return {};
-    std::vector<Region> triangles;
-    triangles.reserve(100);
-    for (int r = 0; r < 10; ++r) {
-        const int y0 = (s.H * r) / 10;
-        for (int k = 0; k < 10; ++k) {
-            const int x0 = (s.W * k) / 10;
-            triangles.push_back(TriangleRegion({x0, y0}, {x0 + a, y0}, {x0, y0 + b}));
+    constexpr int kCells = 10;
+    std::array<TPoint, 3 * kCells * kCells> points;
+    std::size_t n = 0;
+    for (int r = 0; r < kCells; ++r) {
+        const int y0 = (s.H * r) / kCells;
+        for (int k = 0; k < kCells; ++k) {
+            const int x0 = (s.W * k) / kCells;
+            points[n++] = {x0, y0};
+            points[n++] = {x0 + a, y0};
+            points[n++] = {x0, y0 + b};
         }
     }
-    return UnionOfRegions(std::move(triangles));
+    std::array<int, kCells * kCells> counts;
+    counts.fill(3);
+    return PolyPolygonRegion(points, counts);
 }
 
 constexpr RegionRow kTriangleRows[] = {
