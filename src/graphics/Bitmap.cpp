@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,20 @@ void FillBytes(std::uint8_t* first, std::size_t pixelCount, Color24 color) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color24 fill) { Resize(width, height, fill); }
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::exchange(other.pixels_, std::vector<std::uint8_t>(kReadSlack))) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::exchange(other.pixels_, std::vector<std::uint8_t>(kReadSlack));
+    }
+    return *this;
+}
 
 std::uint8_t* Bitmap::Row(int y) {
     assert(y >= 0 && y < height_);
@@ -44,7 +59,7 @@ void Bitmap::Resize(int width, int height, Color24 fill) {
     height = std::max(height, 0);
     if (width == 0 || height == 0) width = height = 0;
     if (width == width_ && height == height_) return;
-    std::vector<std::uint8_t> resized(static_cast<std::size_t>(width) * height * kBytesPerPixel + 1);
+    std::vector<std::uint8_t> resized(static_cast<std::size_t>(width) * height * kBytesPerPixel + kReadSlack);
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
     const std::size_t newRowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;

@@ -22,10 +22,17 @@ struct Color24 {
 class Bitmap {
 public:
     static constexpr int kBytesPerPixel = 3;
+    // Bytes that may be read (never written) past the last pixel.
+    static constexpr std::size_t kReadSlack = 16;
 
     Bitmap() = default;
     // Negative sizes count as 0.
     Bitmap(int width, int height, Color24 fill = {});
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // A moved-from bitmap is empty.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
@@ -58,7 +65,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    // ByteCount() bytes of pixels plus one spare byte at the end, so that the scaled copy may
-    // read a pixel as four bytes at any pixel position.
-    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(1);
+    // ByteCount() bytes of pixels followed by kReadSlack spare bytes, so that the scaled copy
+    // may read 16 bytes starting at any pixel.
+    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kReadSlack);
 };

@@ -1,6 +1,7 @@
 #include "BitmapCopy.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -23,7 +24,8 @@ struct Axis {
     [[nodiscard]] std::int64_t SourceAt(std::int64_t position) const {
         std::int64_t t = position - d0;
         if (mirrored) t = destLength - 1 - t;
-        return s0 + ((2 * t + 1) * sourceLength) / (2 * destLength);
+        // 128 bits: a destination far larger than any frame must not overflow the product.
+        return s0 + static_cast<std::int64_t>((static_cast<__int128>(2 * t + 1) * sourceLength) / (2 * destLength));
     }
     [[nodiscard]] bool IsPlainShift() const { return destLength == sourceLength && !mirrored; }
 
@@ -48,10 +50,6 @@ struct Axis {
     }
 };
 
-// Buffers reused from frame to frame, so that a copy allocates only when a frame grows.
-thread_local std::vector<std::uint32_t> columnOffsets;
-thread_local Bitmap snapshot;
-
 std::uint32_t Load4(const std::uint8_t* p) {
     std::uint32_t v;
     std::memcpy(&v, p, 4);
@@ -59,9 +57,8 @@ std::uint32_t Load4(const std::uint8_t* p) {
 }
 
 // Writes the source pixels at byte offsets offsets[0..count-1] of `s` one after another to
-// `d`; this inner loop decides the speed of every scaled copy. Each pixel is read as four
-// bytes: a read may reach one byte past the row, which the bitmap's spare byte makes safe.
-// Four pixels are packed into one 8-byte and one 4-byte store (little-endian byte order).
+// `d`. Each pixel is read as four bytes (the bitmap's read slack covers the last one); four
+// pixels are packed into one 8-byte and one 4-byte store (little-endian byte order).
 void GatherRowPortable(std::uint8_t* d, const std::uint8_t* s, const std::uint32_t* offsets, std::size_t count) {
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4, d += 4 * kPixel) {
@@ -78,8 +75,10 @@ void GatherRowPortable(std::uint8_t* d, const std::uint8_t* s, const std::uint32
 }
 
 #if defined(__x86_64__)
-// The same with the processor's gather instruction: eight pixels per step, packed to 24
-// bytes and stored exactly. About twice as fast as the portable loop.
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+// Eight pixels per step with the processor's gather instruction, packed to 24 bytes and
+// stored exactly.
 __attribute__((target("avx2"))) void GatherRowAvx2(std::uint8_t* d, const std::uint8_t* s,
                                                    const std::uint32_t* offsets, std::size_t count) {
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
@@ -96,43 +95,109 @@ __attribute__((target("avx2"))) void GatherRowAvx2(std::uint8_t* d, const std::u
     GatherRowPortable(d, s, offsets + i, count - i);
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+// Eight pixels per step where each group of four comes from within 16 source bytes (every
+// enlargement, and shrinking down to 3/4): one 16-byte load per group, rearranged by a
+// byte shuffle prepared once per copy. About twice as fast as the gather.
+__attribute__((target("avx2"))) void ShuffleRowAvx2(std::uint8_t* d, const std::uint8_t* s,
+                                                    const std::uint32_t* groupBases, const std::uint8_t* masks,
+                                                    const std::uint32_t* offsets, std::size_t count) {
+    const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    std::size_t i = 0;
+    std::size_t g = 0;
+    for (; i + 8 <= count; i += 8, g += 2, d += 8 * kPixel) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + groupBases[g]));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + groupBases[g + 1]));
+        __m256i pixels = _mm256_set_m128i(high, low);
+        pixels = _mm256_shuffle_epi8(pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(masks + 16 * g)));
+        pixels = _mm256_permutevar8x32_epi32(pixels, join);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(pixels));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), _mm256_extracti128_si256(pixels, 1));
+    }
+    GatherRowPortable(d, s, offsets + i, count - i);
+}
 #endif
 
-void GatherRow(std::uint8_t* d, const std::uint8_t* s, const std::uint32_t* offsets, std::size_t count) {
+// Samples one destination row segment from one source row by a fixed column map: the inner
+// loop of every scaled copy, so it picks the fastest method the map and the processor allow.
+// Buffers are reused from copy to copy, so a copy allocates only when a frame grows.
+class RowSampler {
+public:
+    void Prepare(const Axis& xs, std::int64_t x0, std::int64_t x1) {
+        count_ = static_cast<std::size_t>(x1 - x0);
+        offsets_.resize(count_);
+        for (std::size_t i = 0; i < count_; ++i)
+            offsets_[i] = static_cast<std::uint32_t>(xs.SourceAt(x0 + std::int64_t(i)) * kPixel);
+        method_ = Method::Portable;
 #if defined(__x86_64__)
-    if (hasAvx2) {
-        GatherRowAvx2(d, s, offsets, count);
-        return;
-    }
+        if (!hasAvx2) return;
+        method_ = PrepareShuffle() ? Method::Shuffle : Method::Gather;
 #endif
-    GatherRowPortable(d, s, offsets, count);
-}
+    }
+
+    void Sample(std::uint8_t* d, const std::uint8_t* s) const {
+        switch (method_) {
+#if defined(__x86_64__)
+            case Method::Shuffle:
+                ShuffleRowAvx2(d, s, bases_.data(), masks_.data(), offsets_.data(), count_);
+                return;
+            case Method::Gather: GatherRowAvx2(d, s, offsets_.data(), count_); return;
+#endif
+            default: GatherRowPortable(d, s, offsets_.data(), count_); return;
+        }
+    }
+
+private:
+    enum class Method { Portable, Gather, Shuffle };
+
+    // For each group of four pixels: the lowest source offset, and the shuffle that picks the
+    // group's twelve bytes from the sixteen starting there. False when some group's pixels
+    // lie farther apart.
+    bool PrepareShuffle() {
+        const std::size_t groups = count_ / 4;
+        bases_.resize(groups);
+        masks_.resize(16 * groups);
+        for (std::size_t g = 0; g < groups; ++g) {
+            const std::uint32_t* o = offsets_.data() + 4 * g;
+            const std::uint32_t base = std::min({o[0], o[1], o[2], o[3]});
+            if (std::max({o[0], o[1], o[2], o[3]}) - base + kPixel > 16) return false;
+            bases_[g] = base;
+            std::uint8_t* mask = masks_.data() + 16 * g;
+            for (int k = 0; k < 4; ++k)
+                for (int c = 0; c < kPixel; ++c) mask[k * kPixel + c] = static_cast<std::uint8_t>(o[k] - base + c);
+            std::fill(mask + 12, mask + 16, std::uint8_t{0x80});  // zero bytes, never stored
+        }
+        return true;
+    }
+
+    std::size_t count_ = 0;
+    Method method_ = Method::Portable;
+    std::vector<std::uint32_t> offsets_;  // byte offset of each destination pixel's source
+    std::vector<std::uint32_t> bases_;
+    std::vector<std::uint8_t> masks_;
+};
+
+thread_local RowSampler rowSampler;
+thread_local Bitmap snapshot;
 
 void CopyRows(Bitmap& to, const Bitmap& from, const Axis& xs, const Axis& ys, std::int64_t x0,
               std::int64_t x1, std::int64_t y0, std::int64_t y1) {
-    const std::size_t count = static_cast<std::size_t>(x1 - x0);
-    const std::size_t bytes = count * kPixel;
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * kPixel;
     if (xs.IsPlainShift()) {
         const std::int64_t sx0 = xs.SourceAt(x0);
         for (std::int64_t y = y0; y < y1; ++y)
             std::memcpy(to.Row(int(y)) + x0 * kPixel, from.Row(int(ys.SourceAt(y))) + sx0 * kPixel, bytes);
         return;
     }
-    columnOffsets.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        columnOffsets[i] = static_cast<std::uint32_t>(xs.SourceAt(x0 + std::int64_t(i)) * kPixel);
-    const std::uint32_t* offsets = columnOffsets.data();
+    rowSampler.Prepare(xs, x0, x1);
     std::int64_t previousSource = -1;
     const std::uint8_t* previousRow = nullptr;
     for (std::int64_t y = y0; y < y1; ++y) {
         std::uint8_t* d = to.Row(int(y)) + x0 * kPixel;
         const std::int64_t sy = ys.SourceAt(y);
-        if (sy == previousSource) {
+        if (sy == previousSource)
             std::memcpy(d, previousRow, bytes);  // an enlarged row repeats the one above
-        } else {
-            GatherRow(d, from.Row(int(sy)), offsets, count);
-        }
+        else
+            rowSampler.Sample(d, from.Row(int(sy)));
         previousSource = sy;
         previousRow = d;
     }

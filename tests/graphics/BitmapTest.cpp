@@ -39,3 +39,14 @@ TEST(Bitmap, FillRectClipsToTheBitmap) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(b.Pixel(x, y) == RgbColor(9, 9, 9), x < 2 && y >= 2) << x << "," << y;
 }
+
+TEST(Bitmap, MovedFromBitmapIsEmpty) {
+    Bitmap a(3, 2, RgbColor(1, 2, 3));
+    Bitmap b = std::move(a);
+    EXPECT_TRUE(a.IsEmpty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(a.Width(), 0);
+    EXPECT_EQ(b.Pixel(2, 1), RgbColor(1, 2, 3));
+    a = std::move(b);
+    EXPECT_EQ(a.Pixel(0, 0), RgbColor(1, 2, 3));
+    EXPECT_TRUE(b.IsEmpty());  // NOLINT(bugprone-use-after-move)
+}

@@ -311,3 +311,18 @@ TEST(Region, ReachesFarOutsideWithoutTrouble) {
     const Region clipped = CombineRegions(big, Region(TRect{0, 0, 1920, 1080}), RegionOp::Intersect);
     EXPECT_EQ(clipped.Bounds(), (TRect{0, 0, 1920, 1080}));
 }
+
+TEST(Region, RoundedRectangleCornersFollowTheEllipse) {
+    // A 1280 x 960 shape centred on an 800 x 600 picture, rounded by an ellipse nine tenths of
+    // its size, still covers the picture's corners; shrunk to the picture's own size it leaves
+    // them out, so the exclusive-or with the picture shows exactly the corners.
+    const Region picture(TRect{0, 0, 800, 600});
+    const Region large = RoundRectRegion(-240, -180, 1040, 780, 1152, 864);
+    EXPECT_TRUE(CombineRegions(picture, large, RegionOp::Difference).IsEmpty());
+    const Region fitting = RoundRectRegion(0, 0, 800, 600, 720, 540);
+    const Region corners = CombineRegions(picture, fitting, RegionOp::Xor);
+    EXPECT_TRUE(corners.Contains(0, 0) && corners.Contains(799, 0) && corners.Contains(0, 599) &&
+                corners.Contains(799, 599));
+    EXPECT_FALSE(corners.Contains(400, 300));
+    EXPECT_FALSE(corners.Contains(400, 0));  // the middle of each side is straight
+}
