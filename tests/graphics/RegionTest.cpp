@@ -274,6 +274,39 @@ TEST(Region, PolygonUsesTheWindingRule) {
     EXPECT_TRUE(PolygonRegion(std::vector<TPoint>{{0, 0}, {5, 5}, {10, 10}}).IsEmpty());
 }
 
+// Long, shallow and steep edges over hundreds of rows and columns, where the crossings are
+// carried from row to row: every pixel against the winding number at its centre.
+TEST(Region, PolygonCrossingsStayExactOverLongEdges) {
+    const std::vector<std::vector<TPoint>> polygons = {
+        {{0, 0}, {1201, 0}, {0, 397}},
+        {{-600, 7}, {533, 410}, {1199, -3}},
+        {{5, -160}, {17, 641}, {-9, 120}},
+        {{0, 0}, {800, 1}, {799, 400}, {1, 399}},
+    };
+    for (const auto& pts : polygons) {
+        const Region r = PolygonRegion(pts);
+        ASSERT_TRUE(r.IsValid());
+        const TRect box = r.Bounds();
+        for (int y = box.Top - 1; y <= box.Bottom; ++y) {
+            const std::int64_t py = 2 * y + 1;
+            for (int x = box.Left - 1; x <= box.Right; ++x) {
+                const std::int64_t px = 2 * x + 1;
+                int winding = 0;
+                for (std::size_t k = 0; k < pts.size(); ++k) {
+                    const TPoint a = pts[k], b = pts[(k + 1) % pts.size()];
+                    if (a.Y == b.Y) continue;
+                    const TPoint up = a.Y < b.Y ? a : b, down = a.Y < b.Y ? b : a;
+                    if (!(2 * up.Y < py && py < 2 * down.Y)) continue;
+                    const std::int64_t lhs = (px - 2 * up.X) * (down.Y - up.Y);
+                    const std::int64_t rhs = (py - 2 * up.Y) * std::int64_t(down.X - up.X);
+                    if (lhs >= rhs) winding += a.Y < b.Y ? 1 : -1;
+                }
+                ASSERT_EQ(r.Contains(x, y), winding != 0) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Region, PolyPolygonFillsItsOutlinesTogether) {
     // Triangles all running the same way round: the same pixels as uniting them one by one.
     std::mt19937 rng(3);
