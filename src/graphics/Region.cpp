@@ -163,6 +163,9 @@ Region CombineRegions(const Region& a, const Region& b, RegionOp op) {
     const auto bandsA = a.Bands();
     const auto bandsB = b.Bands();
     RegionBuilder builder;
+    // Every band edge of the result is an edge of a or b. The spans of both are a first
+    // estimate of the result's; it grows past that where bands of one cut the other's.
+    builder.Reserve(2 * (bandsA.size() + bandsB.size()), a.SpanCount() + b.SpanCount() + bandsA.size() + bandsB.size());
     std::vector<Span> spans;
     std::size_t i = 0;
     std::size_t j = 0;
