@@ -5,8 +5,10 @@ memcpy baseline of the same size, worst first.
     bench/effect_ratios.py BUILD_DIR/bench/effects [--size 1920x1080|all] [--repetitions N]
                            [extra benchmark arguments, e.g. --benchmark_filter=style_00]
 
-With repetitions, each figure is the fastest repetition: on a shared machine that is the
-run least disturbed by other work, for the effects and the baseline alike.
+Figures are CPU time per frame (time the thread was off the processor does not count), and
+with repetitions each is the fastest repetition: on a shared machine that is the run least
+disturbed by other work, for the effects and the baseline alike; the repetitions are
+interleaved at random so that a busy spell does not hit all repetitions of one style.
 """
 import argparse
 import json
@@ -24,7 +26,8 @@ def main():
     args, extra = parser.parse_known_args()
 
     out = subprocess.run([args.binary, "--benchmark_format=json",
-                          f"--benchmark_repetitions={args.repetitions}", *extra], check=True,
+                          f"--benchmark_repetitions={args.repetitions}",
+                          "--benchmark_enable_random_interleaving=true", *extra], check=True,
                          stdout=subprocess.PIPE, text=True).stdout
     runs = json.loads(out)["benchmarks"]
 
@@ -33,7 +36,7 @@ def main():
     for run in runs:
         if run.get("run_type") == "aggregate":
             continue
-        name, t = run["name"], run["real_time"]
+        name, t = run["name"], run["cpu_time"]
         m = re.match(r"baseline_memcpy/(\d+x\d+)", name)
         if m:
             baseline[m.group(1)] = min(t, baseline.get(m.group(1), t))

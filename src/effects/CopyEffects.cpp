@@ -1,5 +1,7 @@
 #include "CopyEffects.h"
 
+#include <algorithm>
+
 CopyPlan PlanFromRows(std::span<const CopyRow> rows, TShowStyle style, const EffectSizes& sizes) {
     for (const CopyRow& row : rows)
         if (row.Style == style) return row.Plan(TermsOf(sizes));
@@ -8,7 +10,21 @@ CopyPlan PlanFromRows(std::span<const CopyRow> rows, TShowStyle style, const Eff
 }
 
 void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan) {
-    for (const RectCopy& copy : plan.Copies()) {
+    // Copies that all uncover the picture in place (D = S, unmirrored) give every pixel of
+    // their union the picture's own pixel, whatever their order: draw that union once instead
+    // of writing the overlaps twice (the four bands of a reveal in to the centre overlap by
+    // up to a whole frame's worth).
+    const auto copies = plan.Copies();
+    const bool allInPlace = std::all_of(copies.begin(), copies.end(), [](const RectCopy& c) {
+        return c.D == c.S && c.Mirrored == Mirror::None;
+    });
+    if (allInPlace && copies.size() > 1) {
+        std::array<TRect, 4> areas{};
+        for (std::size_t i = 0; i < copies.size(); ++i) areas[i] = copies[i].D;
+        DrawThroughRegion(Screen, Picture, UnionOfRects(std::span(areas.data(), copies.size())));
+        return;
+    }
+    for (const RectCopy& copy : copies) {
         if (copy.Mirrored == Mirror::None)
             CopyRect(Screen, copy.D, Picture, copy.S);
         else

@@ -238,3 +238,22 @@ TEST(CopyEffects, SharedNamesAreDifferentEffects) {
     EXPECT_NE(PlanOf(18, 800, 600, 40), PlanOf(33, 800, 600, 40));
     EXPECT_NE(Frame(25, 80, 60, 40), Frame(34, 80, 60, 40));
 }
+
+TEST(CopyEffects, FramesEqualThePlannedCopiesDrawnInOrder) {
+    // The drawing may take short cuts (one pass over the union of in-place copies); the
+    // frame must still be that of the copies drawn one after another.
+    const Bitmap picture = NumberedPicture(90, 70, kNewTag);
+    for (int style = 1; style <= 57; ++style)
+        for (int progress : {3, 30, 50, 90}) {
+            Bitmap expected = NumberedPicture(90, 70, kOldTag);
+            const CopyPlan plan = PlanOf(style, 90, 70, progress);
+            for (const RectCopy& c : plan.Copies()) {
+                if (c.Mirrored == Mirror::None)
+                    CopyRect(expected, c.D, picture, c.S);
+                else
+                    MirrorStretchCopy(expected, c.D, picture, c.Mirrored == Mirror::Vertically,
+                                      c.Mirrored == Mirror::Horizontally, c.S);
+            }
+            EXPECT_EQ(Frame(style, 90, 70, progress), expected) << style << " at " << progress;
+        }
+}

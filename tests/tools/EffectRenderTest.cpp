@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,4 +129,28 @@ TEST_F(EffectRender, GalleryHasACellPerStyle) {
     // Four cells per row, each three 40-pixel frames wide with gaps; 38 rows of cells.
     EXPECT_EQ(sheet->Width(), 4 * (3 * 40 + 4 * 6));
     EXPECT_EQ(sheet->Height(), 28 + 38 * (18 + 30 + 2 * 6));
+}
+
+TEST_F(EffectRender, TheProgramKeepsItsOwnOptions) {
+    // The program's options must reach it whole, not be taken by the toolkit (which has a
+    // --style option of its own).
+    WriteInputs(32, 24);
+    QProcess program;
+    program.start(QStringLiteral(EFFECT_RENDER_PROGRAM),
+                  {"--style", "52", "--progress", "40", "--step", "10", "--seed", "3",
+                   QString::fromStdString(Path("old.png")), QString::fromStdString(Path("new.bmp")),
+                   QString::fromStdString(Path("out.ppm"))});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    Bitmap expected;
+    ASSERT_TRUE(ComposeEffectFrame(expected, GalleryOldPicture(32, 24), GalleryNewPicture(32, 24), 52, 10, 40));
+    const auto written = ReadPictureFile(QString::fromStdString(Path("out.ppm")));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, expected);
+
+    program.start(QStringLiteral(EFFECT_RENDER_PROGRAM), {"--style", "52"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    const QString message = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(message.count('\n'), 1) << message.toStdString();
 }

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
     });
-    QGuiApplication app(argc, argv);
+    // Qt would take options such as --style for itself; it sees the program name only.
     const std::vector<std::string> args(argv + 1, argv + argc);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     return RunEffectRender(args, std::cout, std::cerr);
 }
