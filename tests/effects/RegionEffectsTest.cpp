@@ -379,9 +379,12 @@ TEST(CurvedEffects, SiblingsAreMirrorImages) {
             const Region a = RegionOf(p.style, w, h, progress);
             const Region b = RegionOf(p.mirror, w, h, progress);
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(a.Contains(x, y), b.Contains(p.horizontally ? w - 1 - x : x, p.vertically ? h - 1 - y : y))
+                for (int x = 0; x < w; ++x) {
+                    const int mx = p.horizontally ? w - 1 - x : x;
+                    const int my = p.vertically ? h - 1 - y : y;
+                    ASSERT_EQ(a.Contains(x, y), b.Contains(mx, my))
                         << p.style << " and " << p.mirror << " at " << progress << ", " << x << "," << y;
+                }
         }
 }
 
@@ -397,7 +400,8 @@ TEST(CurvedEffects, Style83RoundsWithACircleOfRadiusH) {
         return UnionOfRects(rects);
     };
     EXPECT_FALSE(SameInside(RegionOf(83, 160, 90, 40), mirrored80(160, 90, 40), 160, 90));
-    for (int progress : {20, 40, 70}) EXPECT_TRUE(SameInside(RegionOf(83, 90, 90, progress), mirrored80(90, 90, progress), 90, 90)) << progress;
+    for (int progress : {20, 40, 70})
+        EXPECT_TRUE(SameInside(RegionOf(83, 90, 90, progress), mirrored80(90, 90, progress), 90, 90)) << progress;
     // At Progress 50 on 800 x 600 its front is the circle of radius 600 around (600, 600),
     // which meets the left edge only near the bottom and the top edge only near the right.
     const Region r = RegionOf(83, 800, 600, 50);
