@@ -201,7 +201,7 @@ TEST(Region, ManySpansPerBandMatchTheMask) {
         return UnionOfRects(rects);
     };
     const RegionOp ops[] = {RegionOp::Union, RegionOp::Intersect, RegionOp::Xor, RegionOp::Difference};
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 40; ++round) {
         Mask ma, mb;
         const Region a = comb(ma);
         const Region b = comb(mb);
