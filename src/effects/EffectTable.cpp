@@ -12,16 +12,12 @@
 //     random squares RandomSquaresEffects.cpp, push PushEffects.cpp, blind BlindEffects.cpp,
 //     rectangular shred RectangularShredEffects.cpp, sweep SweepEffects.cpp,
 //     rectangles RectanglesEffects.cpp, rotation RotationEffects.cpp
-// A row whose procedure is nullptr is pending: its family is not built yet.
-//
 // Names are the effects' display names character for character, misspellings included;
 // 18 and 33, and 25 and 34, share a name.
 #include "EffectTable.h"
 
 #include "CopyEffects.h"
-// Headers of the region effects (58-117) go here.
-
-// Headers of the effects 118-150 go here.
+#include "RegionEffects.h"
 #include "BlindEffects.h"
 #include "FadeEffects.h"
 #include "PivotEffects.h"
@@ -94,66 +90,66 @@ constinit const TEffectTable EffectTable{{{
         {"Quarters Expand to middle", CopyEffect<SplitPlan, 56>},  // 56 split
         {"Quarters Slide in to middle", CopyEffect<SplitPlan, 57>},  // 57 split
         // Region effects: curved, circular, bars, criss-cross, shred and triangle.
-        {"Curved Reveal from left", nullptr},  // 58 curved
-        {"Curved Reveal from right", nullptr},  // 59 curved
-        {"Bars in from right", nullptr},  // 60 bars
-        {"Bars in from left", nullptr},  // 61 bars
-        {"Bars left then right", nullptr},  // 62 bars
-        {"Bars right then left", nullptr},  // 63 bars
-        {"Bars from both sides", nullptr},  // 64 bars
-        {"Uneven shred from right", nullptr},  // 65 shred
-        {"Uneven shred from left", nullptr},  // 66 shred
-        {"Uneven shred out from middle (horiz)", nullptr},  // 67 shred
-        {"Uneven shred in to middle (horiz)", nullptr},  // 68 shred
-        {"Curved Reveal from top", nullptr},  // 69 curved
-        {"Curved Reveal from bottom", nullptr},  // 70 curved
-        {"Bars from bottom", nullptr},  // 71 bars
-        {"Bars from top", nullptr},  // 72 bars
-        {"Bars top then bottom", nullptr},  // 73 bars
-        {"Bars bottom then top", nullptr},  // 74 bars
-        {"Bars from top and bottom", nullptr},  // 75 bars
-        {"Unven shred from bottom", nullptr},  // 76 shred
-        {"Uneven shred from top", nullptr},  // 77 shred
-        {"Uneven shred from horizon", nullptr},  // 78 shred
-        {"Uneven shred in to horizon", nullptr},  // 79 shred
-        {"Curved reveal from top left", nullptr},  // 80 curved
-        {"Curved reveal from top right", nullptr},  // 81 curved
-        {"Curved reveal from bottom left", nullptr},  // 82 curved
-        {"Curved reveal from bottom right", nullptr},  // 83 curved
-        {"Circular reveal from centre", nullptr},  // 84 circular
-        {"Circular reveal to centre", nullptr},  // 85 circular
-        {"Criss Cross reveal from bottom right", nullptr},  // 86 criss-cross
-        {"Criss Cross reveal from top right", nullptr},  // 87 criss-cross
-        {"Criss Cross reveal from bottom left", nullptr},  // 88 criss-cross
-        {"Criss Cross reveal from top left", nullptr},  // 89 criss-cross
-        {"Criss Cross reveal bounce from top left", nullptr},  // 90 criss-cross
-        {"Criss Cross reveal bounce from bottom left", nullptr},  // 91 criss-cross
-        {"Criss Cross reveal bounce from top right", nullptr},  // 92 criss-cross
-        {"Criss Cross reveal bounce from bottom right", nullptr},  // 93 criss-cross
-        {"Criss Cross reveal from right top and bottom", nullptr},  // 94 criss-cross
-        {"Criss Cross reveal from left top and bottom", nullptr},  // 95 criss-cross
-        {"Criss Cross reveal from left right and bottom", nullptr},  // 96 criss-cross
-        {"Criss Cross reveal from left right and top", nullptr},  // 97 criss-cross
-        {"Criss Cross reveal from top left right and bottom", nullptr},  // 98 criss-cross
-        {"Criss Cross reveal from bottom left top right", nullptr},  // 99 criss-cross
-        {"Uneven shred from bottom and right", nullptr},  // 100 shred
-        {"Uneven shred from top and right", nullptr},  // 101 shred
-        {"Uneven shred from bottom and left", nullptr},  // 102 shred
-        {"Uneven shred from top and left", nullptr},  // 103 shred
-        {"Uneven shred from horiz and right", nullptr},  // 104 shred
-        {"Uneven shred from horiz and left", nullptr},  // 105 shred
-        {"Uneven shred from bottom and vert middle", nullptr},  // 106 shred
-        {"Uneven shred from top and vert middle", nullptr},  // 107 shred
-        {"Uneven shred from centre", nullptr},  // 108 shred
-        {"Uneven shred to centre", nullptr},  // 109 shred
-        {"Reveal diagonal from top left", nullptr},  // 110 triangle
-        {"Reveal diagonal from top right", nullptr},  // 111 triangle
-        {"Reveal diagonal from bottom left", nullptr},  // 112 triangle
-        {"Reveal diagonal from bottom right", nullptr},  // 113 triangle
-        {"Diagonal sweep from top left bottom right anticlockwise", nullptr},  // 114 triangle
-        {"Diagonal sweep from top left bottom right clockwise", nullptr},  // 115 triangle
-        {"Starburst clockwise from center", nullptr},  // 116 triangle
-        {"Triangular shred to top left", nullptr},  // 117 triangle
+        {"Curved Reveal from left", RegionEffect<CurvedRegion, 58>},  // 58 curved
+        {"Curved Reveal from right", RegionEffect<CurvedRegion, 59>},  // 59 curved
+        {"Bars in from right", RegionEffect<BarRegion, 60>},  // 60 bars
+        {"Bars in from left", RegionEffect<BarRegion, 61>},  // 61 bars
+        {"Bars left then right", RegionEffect<BarRegion, 62>},  // 62 bars
+        {"Bars right then left", RegionEffect<BarRegion, 63>},  // 63 bars
+        {"Bars from both sides", RegionEffect<BarRegion, 64>},  // 64 bars
+        {"Uneven shred from right", RegionEffect<ShredEffectRegion, 65>},  // 65 shred
+        {"Uneven shred from left", RegionEffect<ShredEffectRegion, 66>},  // 66 shred
+        {"Uneven shred out from middle (horiz)", RegionEffect<ShredEffectRegion, 67>},  // 67 shred
+        {"Uneven shred in to middle (horiz)", RegionEffect<ShredEffectRegion, 68>},  // 68 shred
+        {"Curved Reveal from top", RegionEffect<CurvedRegion, 69>},  // 69 curved
+        {"Curved Reveal from bottom", RegionEffect<CurvedRegion, 70>},  // 70 curved
+        {"Bars from bottom", RegionEffect<BarRegion, 71>},  // 71 bars
+        {"Bars from top", RegionEffect<BarRegion, 72>},  // 72 bars
+        {"Bars top then bottom", RegionEffect<BarRegion, 73>},  // 73 bars
+        {"Bars bottom then top", RegionEffect<BarRegion, 74>},  // 74 bars
+        {"Bars from top and bottom", RegionEffect<BarRegion, 75>},  // 75 bars
+        {"Unven shred from bottom", RegionEffect<ShredEffectRegion, 76>},  // 76 shred
+        {"Uneven shred from top", RegionEffect<ShredEffectRegion, 77>},  // 77 shred
+        {"Uneven shred from horizon", RegionEffect<ShredEffectRegion, 78>},  // 78 shred
+        {"Uneven shred in to horizon", RegionEffect<ShredEffectRegion, 79>},  // 79 shred
+        {"Curved reveal from top left", RegionEffect<CurvedRegion, 80>},  // 80 curved
+        {"Curved reveal from top right", RegionEffect<CurvedRegion, 81>},  // 81 curved
+        {"Curved reveal from bottom left", RegionEffect<CurvedRegion, 82>},  // 82 curved
+        {"Curved reveal from bottom right", RegionEffect<CurvedRegion, 83>},  // 83 curved
+        {"Circular reveal from centre", RegionEffect<CircularRegion, 84>},  // 84 circular
+        {"Circular reveal to centre", RegionEffect<CircularRegion, 85>},  // 85 circular
+        {"Criss Cross reveal from bottom right", RegionEffect<CrissCrossRegion, 86>},  // 86 criss-cross
+        {"Criss Cross reveal from top right", RegionEffect<CrissCrossRegion, 87>},  // 87 criss-cross
+        {"Criss Cross reveal from bottom left", RegionEffect<CrissCrossRegion, 88>},  // 88 criss-cross
+        {"Criss Cross reveal from top left", RegionEffect<CrissCrossRegion, 89>},  // 89 criss-cross
+        {"Criss Cross reveal bounce from top left", RegionEffect<CrissCrossRegion, 90>},  // 90 criss-cross
+        {"Criss Cross reveal bounce from bottom left", RegionEffect<CrissCrossRegion, 91>},  // 91 criss-cross
+        {"Criss Cross reveal bounce from top right", RegionEffect<CrissCrossRegion, 92>},  // 92 criss-cross
+        {"Criss Cross reveal bounce from bottom right", RegionEffect<CrissCrossRegion, 93>},  // 93 criss-cross
+        {"Criss Cross reveal from right top and bottom", RegionEffect<CrissCrossRegion, 94>},  // 94 criss-cross
+        {"Criss Cross reveal from left top and bottom", RegionEffect<CrissCrossRegion, 95>},  // 95 criss-cross
+        {"Criss Cross reveal from left right and bottom", RegionEffect<CrissCrossRegion, 96>},  // 96 criss-cross
+        {"Criss Cross reveal from left right and top", RegionEffect<CrissCrossRegion, 97>},  // 97 criss-cross
+        {"Criss Cross reveal from top left right and bottom", RegionEffect<CrissCrossRegion, 98>},  // 98 criss-cross
+        {"Criss Cross reveal from bottom left top right", RegionEffect<CrissCrossRegion, 99>},  // 99 criss-cross
+        {"Uneven shred from bottom and right", RegionEffect<ShredEffectRegion, 100>},  // 100 shred
+        {"Uneven shred from top and right", RegionEffect<ShredEffectRegion, 101>},  // 101 shred
+        {"Uneven shred from bottom and left", RegionEffect<ShredEffectRegion, 102>},  // 102 shred
+        {"Uneven shred from top and left", RegionEffect<ShredEffectRegion, 103>},  // 103 shred
+        {"Uneven shred from horiz and right", RegionEffect<ShredEffectRegion, 104>},  // 104 shred
+        {"Uneven shred from horiz and left", RegionEffect<ShredEffectRegion, 105>},  // 105 shred
+        {"Uneven shred from bottom and vert middle", RegionEffect<ShredEffectRegion, 106>},  // 106 shred
+        {"Uneven shred from top and vert middle", RegionEffect<ShredEffectRegion, 107>},  // 107 shred
+        {"Uneven shred from centre", RegionEffect<ShredEffectRegion, 108>},  // 108 shred
+        {"Uneven shred to centre", RegionEffect<ShredEffectRegion, 109>},  // 109 shred
+        {"Reveal diagonal from top left", RegionEffect<TriangleEffectRegion, 110>},  // 110 triangle
+        {"Reveal diagonal from top right", RegionEffect<TriangleEffectRegion, 111>},  // 111 triangle
+        {"Reveal diagonal from bottom left", RegionEffect<TriangleEffectRegion, 112>},  // 112 triangle
+        {"Reveal diagonal from bottom right", RegionEffect<TriangleEffectRegion, 113>},  // 113 triangle
+        {"Diagonal sweep from top left bottom right anticlockwise", RegionEffect<TriangleEffectRegion, 114>},  // 114 triangle
+        {"Diagonal sweep from top left bottom right clockwise", RegionEffect<TriangleEffectRegion, 115>},  // 115 triangle
+        {"Starburst clockwise from center", RegionEffect<TriangleEffectRegion, 116>},  // 116 triangle
+        {"Triangular shred to top left", RegionEffect<TriangleEffectRegion, 117>},  // 117 triangle
         // Fade, pivot, speckle, random squares, push, blind, rectangular shred, sweep,
         // rectangles and rotation.
         {"Fade", FadeEffect},  // 118 fade

@@ -20,6 +20,6 @@ struct TEffectTable {
 // A constant of the program, complete from start-up.
 extern const TEffectTable EffectTable;
 
-// Whether `style` is 1..150 and its procedure exists. A style whose row has no procedure yet
-// must not be used as if it drew something: callers show such a style as pending.
+// Whether `style` is 1..150 and its row has a procedure (every row has one; callers use this
+// to reject numbers that are not styles).
 [[nodiscard]] bool IsEffectImplemented(int style);

@@ -245,6 +245,30 @@ void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from) {
     CopyRect(to, {x, y, x + from.Width(), y + from.Height()}, from, from.Bounds());
 }
 
+namespace {
+
+// Copies n bytes (a multiple of 3, at least 3) between different bitmaps. The spans of bar and
+// shred regions are often a few pixels wide, where calling memcpy costs more than the copy
+// itself: such spans take two overlapping fixed-size moves, which the compiler inlines.
+inline void CopySpanBytes(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+    if (n > 32) {
+        std::memcpy(d, s, n);
+    } else if (n >= 16) {
+        std::memcpy(d, s, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else {
+        std::memcpy(d, s, 3);
+    }
+}
+
+}  // namespace
+
 void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip) {
     const int width = std::min(to.Width(), from.Width());
     const int height = std::min(to.Height(), from.Height());
@@ -259,8 +283,8 @@ void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip) {
                 const int left = std::max(span.Left, 0);
                 const int right = std::min(span.Right, width);
                 if (left < right)
-                    std::memcpy(d + std::size_t(left) * kPixel, s + std::size_t(left) * kPixel,
-                                std::size_t(right - left) * kPixel);
+                    CopySpanBytes(d + std::size_t(left) * kPixel, s + std::size_t(left) * kPixel,
+                                  std::size_t(right - left) * kPixel);
             }
         }
     }

@@ -26,11 +26,45 @@ constexpr bool Keeps(unsigned rule, bool inFirst, bool inSecond) {
 
 using Span = Region::Span;
 
+// The union of two sorted span lists: one pass in order of the left ends, joining each span
+// to the last one out when they overlap or touch.
+void UniteSpans(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        const Span s = (j == b.size() || (i < a.size() && a[i].Left <= b[j].Left)) ? a[i++] : b[j++];
+        if (!out.empty() && s.Left <= out.back().Right)
+            out.back().Right = std::max(out.back().Right, s.Right);
+        else
+            out.push_back(s);
+    }
+}
+
+// The intersection of two sorted span lists. Pieces from different spans of either list are
+// separated by that list's gaps, so they never touch and need no joining.
+void IntersectSpans(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int left = std::max(a[i].Left, b[j].Left);
+        const int right = std::min(a[i].Right, b[j].Right);
+        if (left < right) out.push_back({left, right});
+        if (a[i].Right < b[j].Right)
+            ++i;
+        else
+            ++j;
+    }
+}
+
 // Merges two sorted span lists of one band under `rule` into `out` (cleared first); the
-// result is sorted, with touching pieces joined.
+// result is sorted, with touching pieces joined. Union and intersection, the operations the
+// effects run on regions of hundreds of spans per band, take their own direct merges; the
+// general walk visits every boundary of both lists.
 void CombineSpans(std::span<const Span> a, std::span<const Span> b, unsigned rule,
                   std::vector<Span>& out) {
     out.clear();
+    if (rule == RuleOf(RegionOp::Union)) return UniteSpans(a, b, out);
+    if (rule == RuleOf(RegionOp::Intersect)) return IntersectSpans(a, b, out);
     std::size_t i = 0;
     std::size_t j = 0;
     int x = INT_MIN;
@@ -112,11 +146,26 @@ bool operator==(const Region& a, const Region& b) {
     return true;
 }
 
+Region UnionOfRegions(std::vector<Region> regions) {
+    if (regions.empty()) return {};
+    while (regions.size() > 1) {
+        std::size_t out = 0;
+        for (std::size_t k = 0; k + 1 < regions.size(); k += 2)
+            regions[out++] = CombineRegions(regions[k], regions[k + 1], RegionOp::Union);
+        if (regions.size() % 2 == 1) regions[out++] = std::move(regions.back());
+        regions.resize(out);
+    }
+    return std::move(regions.front());
+}
+
 Region CombineRegions(const Region& a, const Region& b, RegionOp op) {
     const unsigned rule = RuleOf(op);
     const auto bandsA = a.Bands();
     const auto bandsB = b.Bands();
     RegionBuilder builder;
+    // Every band edge of the result is an edge of a or b. The spans of both are a first
+    // estimate of the result's; it grows past that where bands of one cut the other's.
+    builder.Reserve(2 * (bandsA.size() + bandsB.size()), a.SpanCount() + b.SpanCount() + bandsA.size() + bandsB.size());
     std::vector<Span> spans;
     std::size_t i = 0;
     std::size_t j = 0;

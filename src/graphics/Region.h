@@ -81,3 +81,13 @@ private:
 // right-hand one, so polygons sharing an edge do not overlap. Fewer than three points cover
 // nothing. Coordinates are limited to +-2^24.
 [[nodiscard]] Region PolygonRegion(std::span<const TPoint> points);
+
+// Several closed outlines filled together by the winding rule: `counts` gives the number of
+// points of each outline, taken from `points` in order (outlines of fewer than three points
+// are skipped). A pixel belongs to the region when the outlines together wind around its
+// centre, so simple outlines that all run the same way round give exactly the union of their
+// PolygonRegions, in one scan instead of one region per outline.
+[[nodiscard]] Region PolyPolygonRegion(std::span<const TPoint> points, std::span<const int> counts);
+
+// The union of many regions, by pairwise unions in a balanced tree.
+[[nodiscard]] Region UnionOfRegions(std::vector<Region> regions);

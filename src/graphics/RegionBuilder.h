@@ -11,6 +11,12 @@
 
 class RegionBuilder {
 public:
+    // Room for `bands` bands and `spans` spans, so that a large result grows without copies.
+    void Reserve(std::size_t bands, std::size_t spans) {
+        region_.bands_.reserve(bands);
+        region_.spans_.reserve(spans);
+    }
+
     void AppendBand(int top, int bottom, std::span<const Region::Span> spans) {
         if (spans.empty() || bottom <= top) return;
         if (!region_.bands_.empty()) {

@@ -7,6 +7,7 @@
 #include "RegionBuilder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -81,38 +82,50 @@ Region RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidt
 }
 
 Region PolygonRegion(std::span<const TPoint> points) {
-    if (points.size() < 3) return {};
+    const int count = static_cast<int>(std::min<std::size_t>(points.size(), INT_MAX));
+    return PolyPolygonRegion(points, std::span(&count, 1));
+}
+
+Region PolyPolygonRegion(std::span<const TPoint> points, std::span<const int> counts) {
     struct Edge {
         std::int64_t X0, Y0, X1, Y1;  // Y0 < Y1: the upper end first
         int Direction;                // +1 when the outline runs downwards
+        // The crossing with the current row's centre lies at 2x = 2*X0 + N / (Y1 - Y0) in
+        // half units; N = Quotient * (Y1 - Y0) + Remainder with 0 <= Remainder < Y1 - Y0.
+        // From one row to the next N grows by 2 * (X1 - X0), split the same way into
+        // StepQuotient and StepRemainder, so the crossing advances without a division.
+        std::int64_t Quotient = 0, Remainder = 0, StepQuotient = 0, StepRemainder = 0;
+        std::int64_t FirstPixel = 0;  // first column whose centre lies at or right of the crossing
     };
     std::vector<Edge> edges;
     edges.reserve(points.size());
     std::int64_t minY = kCoordinateLimit;
     std::int64_t maxY = -kCoordinateLimit;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const TPoint& p = points[k];
-        const TPoint& q = points[(k + 1) % points.size()];
-        const std::int64_t px = ClampCoordinate(p.X), py = ClampCoordinate(p.Y);
-        const std::int64_t qx = ClampCoordinate(q.X), qy = ClampCoordinate(q.Y);
-        minY = std::min({minY, py, qy});
-        maxY = std::max({maxY, py, qy});
-        if (py == qy) continue;  // a level edge crosses no row centre
-        if (py < qy)
-            edges.push_back({px, py, qx, qy, +1});
-        else
-            edges.push_back({qx, qy, px, py, -1});
+    std::size_t first = 0;
+    for (const int count : counts) {
+        const std::size_t n = std::min<std::size_t>(count > 0 ? std::size_t(count) : 0, points.size() - first);
+        const auto outline = points.subspan(first, n);
+        first += n;
+        if (n < 3) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            const TPoint& p = outline[k];
+            const TPoint& q = outline[(k + 1) % n];
+            const std::int64_t px = ClampCoordinate(p.X), py = ClampCoordinate(p.Y);
+            const std::int64_t qx = ClampCoordinate(q.X), qy = ClampCoordinate(q.Y);
+            minY = std::min({minY, py, qy});
+            maxY = std::max({maxY, py, qy});
+            if (py == qy) continue;  // a level edge crosses no row centre
+            if (py < qy)
+                edges.push_back({px, py, qx, qy, +1});
+            else
+                edges.push_back({qx, qy, px, py, -1});
+        }
     }
     if (edges.empty()) return {};
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.Y0 < b.Y0; });
 
-    struct Crossing {
-        std::int64_t FirstPixel;  // first column whose centre lies at or right of the crossing
-        int Direction;
-    };
-    std::vector<Crossing> crossings;
     std::vector<Region::Span> spans;
-    std::vector<const Edge*> active;
+    std::vector<Edge*> active;  // sorted by FirstPixel as of the previous row
     std::size_t nextEdge = 0;
     RegionBuilder builder;
     for (std::int64_t y = minY; y < maxY; ++y) {
@@ -120,28 +133,43 @@ Region PolygonRegion(std::span<const TPoint> points) {
         // on a vertex, so no crossing is counted twice or missed.
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->Y1 <= y; }),
                      active.end());
+        for (Edge* e : active) {
+            e->Quotient += e->StepQuotient;
+            e->Remainder += e->StepRemainder;
+            if (e->Remainder >= e->Y1 - e->Y0) {
+                e->Remainder -= e->Y1 - e->Y0;
+                ++e->Quotient;
+            }
+        }
         while (nextEdge < edges.size() && edges[nextEdge].Y0 <= y) {
-            if (edges[nextEdge].Y1 > y) active.push_back(&edges[nextEdge]);
-            ++nextEdge;
+            Edge& e = edges[nextEdge++];
+            if (e.Y1 <= y) continue;
+            const std::int64_t den = e.Y1 - e.Y0;
+            const std::int64_t num = (2 * y + 1 - 2 * e.Y0) * (e.X1 - e.X0);
+            e.Quotient = FloorDiv(num, den);
+            e.Remainder = num - e.Quotient * den;
+            e.StepQuotient = FloorDiv(2 * (e.X1 - e.X0), den);
+            e.StepRemainder = 2 * (e.X1 - e.X0) - e.StepQuotient * den;
+            active.push_back(&e);
         }
-        crossings.clear();
-        const std::int64_t centre = 2 * y + 1;
-        for (const Edge* e : active) {
-            // The crossing lies at 2x = 2*X0 + num / den (half units); column px counts as
-            // right of it when 2px + 1 - 2*X0 >= ceil(num / den).
-            const std::int64_t num = (centre - 2 * e->Y0) * (e->X1 - e->X0);
-            const std::int64_t den = e->Y1 - e->Y0;
-            const std::int64_t c = CeilDiv(num, den);
-            crossings.push_back({CeilDiv(c - 1 + 2 * e->X0, 2), e->Direction});
+        // Column px lies right of the crossing when 2px + 1 - 2*X0 >= ceil(N / den).
+        for (Edge* e : active) {
+            const std::int64_t c = e->Quotient + (e->Remainder > 0 ? 1 : 0);
+            e->FirstPixel = (c + 2 * e->X0) >> 1;  // ceil((c - 1 + 2*X0) / 2)
         }
-        std::sort(crossings.begin(), crossings.end(),
-                  [](const Crossing& a, const Crossing& b) { return a.FirstPixel < b.FirstPixel; });
+        // Crossings move little from row to row: insertion sort is near linear here.
+        for (std::size_t k = 1; k < active.size(); ++k) {
+            Edge* e = active[k];
+            std::size_t at = k;
+            for (; at > 0 && active[at - 1]->FirstPixel > e->FirstPixel; --at) active[at] = active[at - 1];
+            active[at] = e;
+        }
         spans.clear();
         int winding = 0;
-        for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
-            winding += crossings[k].Direction;
-            const std::int64_t from = crossings[k].FirstPixel;
-            const std::int64_t to = crossings[k + 1].FirstPixel;
+        for (std::size_t k = 0; k + 1 < active.size(); ++k) {
+            winding += active[k]->Direction;
+            const std::int64_t from = active[k]->FirstPixel;
+            const std::int64_t to = active[k + 1]->FirstPixel;
             if (winding == 0 || from == to) continue;
             if (!spans.empty() && spans.back().Right == from)
                 spans.back().Right = int(to);

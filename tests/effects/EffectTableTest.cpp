@@ -43,16 +43,14 @@ TEST(EffectTable, CopyEffectsAreAllImplemented) {
     EXPECT_FALSE(IsEffectImplemented(151));
 }
 
-// Lists the styles whose procedures are still missing; skipped (with the list) while any
-// are, a plain pass once the table is complete.
-TEST(EffectTable, EveryStyleImplemented) {
-    std::string pending;
+TEST(EffectTable, EveryStyleHasAProcedure) {
+    std::string missing;
     for (int style = 1; style <= kEffectCount; ++style)
         if (!IsEffectImplemented(style)) {
-            pending += ' ';
-            pending += std::to_string(style);
+            missing += ' ';
+            missing += std::to_string(style);
         }
-    if (!pending.empty()) GTEST_SKIP() << "pending styles:" << pending;
+    EXPECT_TRUE(missing.empty()) << "styles without a procedure:" << missing;
 }
 
 TEST(EffectTable, ImplementedEffectsDrawSomething) {

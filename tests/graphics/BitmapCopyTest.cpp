@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,23 @@ TEST(DrawThroughRegion, ReplacesOnlyThePixelsInsideAndClips) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x)
             ASSERT_EQ(screen.Pixel(x, y).Blue, region.Contains(x, y) ? kNew : kOld) << x << "," << y;
+}
+
+// Spans of every width from 1 to 40 pixels at every offset of a row: narrow spans are copied
+// by overlapping fixed-size moves, which must neither miss a byte nor spill past the span.
+TEST(DrawThroughRegion, CopiesSpansOfEveryWidthExactly) {
+    const int w = 53, h = 41;
+    const Bitmap picture = Numbered(w, h, kNew);
+    const Bitmap old = Numbered(w, h, kOld);
+    Bitmap screen = old;
+    std::vector<TRect> rects;
+    for (int width = 1; width <= 40; ++width) rects.push_back({width % 13, width, width % 13 + width, width + 1});
+    const Region region = UnionOfRects(rects);
+    DrawThroughRegion(screen, picture, region);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(screen.Pixel(x, y), region.Contains(x, y) ? picture.Pixel(x, y) : old.Pixel(x, y))
+                << x << "," << y;
 }
 
 TEST(DrawBitmap, PlacesThePictureAtAnOffset) {

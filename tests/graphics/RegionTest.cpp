@@ -203,6 +203,50 @@ TEST(Region, UnionOfRectanglesSharingRowsMatchesRepeatedUnion) {
     }
 }
 
+// Combs of thin, often touching or overlapping columns: many spans per band, the case of the
+// bar and shred regions, where union and intersection take their own merges.
+TEST(Region, ManySpansPerBandMatchTheMask) {
+    std::mt19937 rng(5);
+    auto comb = [&](Mask& m) {
+        std::vector<TRect> rects;
+        m = RectMask(kEmptyRect);
+        for (int i = 0; i < 30; ++i) {
+            const int x = std::uniform_int_distribution<int>(-10, 50)(rng);
+            const int y = std::uniform_int_distribution<int>(-10, 40)(rng);
+            const TRect r{x, y, x + std::uniform_int_distribution<int>(1, 4)(rng),
+                          y + std::uniform_int_distribution<int>(1, 30)(rng)};
+            rects.push_back(r);
+            m = Apply(m, RectMask(r), RegionOp::Union);
+        }
+        return UnionOfRects(rects);
+    };
+    const RegionOp ops[] = {RegionOp::Union, RegionOp::Intersect, RegionOp::Xor, RegionOp::Difference};
+    for (int round = 0; round < 40; ++round) {
+        Mask ma, mb;
+        const Region a = comb(ma);
+        const Region b = comb(mb);
+        for (RegionOp op : ops)
+            ExpectMatches(CombineRegions(a, b, op), Apply(ma, mb, op), "comb op" + std::to_string(int(op)));
+        if (HasFailure()) return;
+    }
+}
+
+TEST(Region, UnionOfManyRegionsMatchesTheMask) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Region> regions;
+        Mask m = RectMask(kEmptyRect);
+        const int n = std::uniform_int_distribution<int>(0, 9)(rng);
+        for (int i = 0; i < n; ++i) {
+            Shape s = RandomShape(rng);
+            m = Apply(m, s.mask, RegionOp::Union);
+            regions.push_back(std::move(s.region));
+        }
+        ExpectMatches(UnionOfRegions(std::move(regions)), m, "union of " + std::to_string(n));
+        if (HasFailure()) return;
+    }
+}
+
 TEST(Region, RoundedRectangleLimitsTheEllipseToItsSize) {
     // An ellipse larger than the rectangle: each side becomes one half-ellipse, so the shape is
     // the ellipse inscribed in the rectangle.
@@ -248,6 +292,69 @@ TEST(Region, PolygonUsesTheWindingRule) {
     // Two points, or all points on one line, cover nothing.
     EXPECT_TRUE(PolygonRegion(std::vector<TPoint>{{0, 0}, {10, 10}}).IsEmpty());
     EXPECT_TRUE(PolygonRegion(std::vector<TPoint>{{0, 0}, {5, 5}, {10, 10}}).IsEmpty());
+}
+
+// Long, shallow and steep edges over hundreds of rows and columns, where the crossings are
+// carried from row to row: every pixel against the winding number at its centre.
+TEST(Region, PolygonCrossingsStayExactOverLongEdges) {
+    const std::vector<std::vector<TPoint>> polygons = {
+        {{0, 0}, {1201, 0}, {0, 397}},
+        {{-600, 7}, {533, 410}, {1199, -3}},
+        {{5, -160}, {17, 641}, {-9, 120}},
+        {{0, 0}, {800, 1}, {799, 400}, {1, 399}},
+    };
+    for (const auto& pts : polygons) {
+        const Region r = PolygonRegion(pts);
+        ASSERT_TRUE(r.IsValid());
+        const TRect box = r.Bounds();
+        for (int y = box.Top - 1; y <= box.Bottom; ++y) {
+            const std::int64_t py = 2 * y + 1;
+            for (int x = box.Left - 1; x <= box.Right; ++x) {
+                const std::int64_t px = 2 * x + 1;
+                int winding = 0;
+                for (std::size_t k = 0; k < pts.size(); ++k) {
+                    const TPoint a = pts[k], b = pts[(k + 1) % pts.size()];
+                    if (a.Y == b.Y) continue;
+                    const TPoint up = a.Y < b.Y ? a : b, down = a.Y < b.Y ? b : a;
+                    if (!(2 * up.Y < py && py < 2 * down.Y)) continue;
+                    const std::int64_t lhs = (px - 2 * up.X) * (down.Y - up.Y);
+                    const std::int64_t rhs = (py - 2 * up.Y) * std::int64_t(down.X - up.X);
+                    if (lhs >= rhs) winding += a.Y < b.Y ? 1 : -1;
+                }
+                ASSERT_EQ(r.Contains(x, y), winding != 0) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Region, PolyPolygonFillsItsOutlinesTogether) {
+    // Triangles all running the same way round: the same pixels as uniting them one by one.
+    std::mt19937 rng(3);
+    auto coord = [&] { return std::uniform_int_distribution<int>(-8, 48)(rng); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<TPoint> points;
+        std::vector<int> counts;
+        std::vector<Region> each;
+        const int n = std::uniform_int_distribution<int>(0, 8)(rng);
+        for (int i = 0; i < n; ++i) {
+            TPoint a{coord(), coord()}, b{coord(), coord()}, c{coord(), coord()};
+            const std::int64_t turn = std::int64_t(b.X - a.X) * (c.Y - a.Y) - std::int64_t(b.Y - a.Y) * (c.X - a.X);
+            if (turn < 0) std::swap(b, c);
+            points.insert(points.end(), {a, b, c});
+            counts.push_back(3);
+            each.push_back(PolygonRegion(std::vector<TPoint>{a, b, c}));
+        }
+        ASSERT_EQ(PolyPolygonRegion(points, counts), UnionOfRegions(std::move(each))) << "round " << round;
+    }
+    // Outlines running opposite ways cancel where they overlap: a square with a square hole.
+    const std::vector<TPoint> nested{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {5, 5}, {5, 15}, {15, 15}, {15, 5}};
+    const int nestedCounts[] = {4, 4};
+    const Region frame = PolyPolygonRegion(nested, nestedCounts);
+    EXPECT_EQ(frame, CombineRegions(Region(TRect{0, 0, 20, 20}), Region(TRect{5, 5, 15, 15}), RegionOp::Difference));
+    // Short outlines are skipped, and counts beyond the points are cut to what is left.
+    const std::vector<TPoint> mixed{{0, 0}, {9, 9}, {0, 0}, {10, 0}, {0, 10}};
+    const int mixedCounts[] = {2, 7, 3};
+    EXPECT_EQ(PolyPolygonRegion(mixed, mixedCounts), PolygonRegion(std::vector<TPoint>{{0, 0}, {10, 0}, {0, 10}}));
 }
 
 TEST(Region, ReachesFarOutsideWithoutTrouble) {
