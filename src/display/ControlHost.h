@@ -27,6 +27,10 @@ public:
     [[nodiscard]] virtual int ParentClientWidth() const = 0;
     [[nodiscard]] virtual int ParentClientHeight() const = 0;
 
+    // The control moved or changed size (parent coordinates); a host with a window of its
+    // own for the control follows it.
+    virtual void ControlBoundsChanged(const TRect& bounds) { (void)bounds; }
+
     // Marks `rect` (parent coordinates) of the parent's surface for repainting, without
     // erasing it first.
     virtual void InvalidateRect(const TRect& rect) = 0;

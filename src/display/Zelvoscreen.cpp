@@ -8,6 +8,7 @@ TCustomZelvoscreen::TCustomZelvoscreen(ControlHost& host) : host_(host) {
     picture_.OnChange = [this] { PictureChanged(); };
     bgPicture_.OnChange = [this] { BgPictureChanged(); };
     host_.AttachControl(this);
+    host_.ControlBoundsChanged(bounds_);
 }
 
 TCustomZelvoscreen::~TCustomZelvoscreen() {
@@ -87,6 +88,7 @@ void TCustomZelvoscreen::SetBounds(int left, int top, int width, int height) {
     // The old area shows what lies under the control once it has moved away.
     host_.InvalidateRect(bounds_);
     bounds_ = next;
+    host_.ControlBoundsChanged(bounds_);
     host_.InvalidateRect(bounds_);
     if (resized && picture_.HasGraphic()) {
         UpdatePictureRect();
