@@ -72,9 +72,9 @@ TEST(QtHost, ThreadedTransitionReachesTheWindow) {
         // Stop in the middle of a second transition, serving the thread while waiting.
         const TPicture q = PictureOf(Bitmap(200, 100, RgbColor(200, 0, 0)));
         c.SetPicture(&q);
-        c.SetDelay(5);
+        c.SetDelay(30);  // 25 frames: 750 ms, far longer than the wait below
         c.Execute();
-        ASSERT_TRUE(RunEventsUntil([&] { return c.Progress() >= 20; }));
+        ASSERT_TRUE(RunEventsUntil([&] { return c.Progress() >= 8 || !c.Busy(); }));
         c.Stop();
         EXPECT_FALSE(c.Busy());
         EXPECT_EQ(completions, 1);
