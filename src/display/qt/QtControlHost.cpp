@@ -1,0 +1,128 @@
+#include "QtControlHost.h"
+
+#include "Zelvoscreen.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+QtControlHost::QtControlHost(QWidget* parent) : QWidget(parent) {
+    // The control paints every pixel of its area; nothing behind it is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    clock_.start();
+    // The animation thread wakes the event loop through an eventfd rather than a posted Qt
+    // event: nothing the worker allocates passes through Qt's queue, and the descriptor gives
+    // the thread sanitizer the ordering it can see.
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    wakeNotifier_ = new QSocketNotifier(qintptr(wakeFd_), QSocketNotifier::Read, this);
+    connect(wakeNotifier_, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = ::read(wakeFd_, &count, sizeof count);
+        queue_.ServePending();
+    });
+    queue_.SetWakeup([fd = wakeFd_] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t put = ::write(fd, &one, sizeof one);
+    });
+    if (parent) parent->installEventFilter(this);
+    show();
+}
+
+QtControlHost::~QtControlHost() {
+    if (parentWidget()) parentWidget()->removeEventFilter(this);
+    delete wakeNotifier_;
+    ::close(wakeFd_);
+}
+
+void QtControlHost::DetachControl(TCustomZelvoscreen* control) {
+    if (control_ == control) control_ = nullptr;
+}
+
+int QtControlHost::ParentClientWidth() const { return parentWidget() ? parentWidget()->width() : width(); }
+int QtControlHost::ParentClientHeight() const { return parentWidget() ? parentWidget()->height() : height(); }
+
+void QtControlHost::ControlBoundsChanged(const TRect& bounds) {
+    setGeometry(bounds.Left, bounds.Top, RectWidth(bounds), RectHeight(bounds));
+}
+
+void QtControlHost::InvalidateRect(const TRect& rect) {
+    const QRect r = QRect(rect.Left, rect.Top, RectWidth(rect), RectHeight(rect)).translated(-pos());
+    if (r.isEmpty()) return;
+    pending_ += r;
+    update(r);
+}
+
+void QtControlHost::UpdateNow() {
+    if (pending_.isEmpty()) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    repaint(region);
+}
+
+void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
+    if (!painter_ || backBuffer.IsEmpty()) return;
+    const QPoint at = QPoint(origin.X, origin.Y) - pos();
+    // Converted here into the window's own pixel format, so that Qt draws without converting
+    // (its conversion of large images runs on a thread pool of its own).
+    const QImage::Format format = transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format)
+        surfaceImage_ = QImage(backBuffer.Width(), backBuffer.Height(), format);
+    const QRgb key = transparent ? qRgb(transparent->Red, transparent->Green, transparent->Blue) : 0;
+    for (int y = 0; y < backBuffer.Height(); ++y) {
+        const std::uint8_t* src = backBuffer.Row(y);
+        auto* dst = reinterpret_cast<QRgb*>(surfaceImage_.scanLine(y));
+        for (int x = 0; x < backBuffer.Width(); ++x, src += 3) {
+            const QRgb p = qRgb(src[2], src[1], src[0]);
+            dst[x] = transparent && p == key ? 0 : p;
+        }
+    }
+    painter_->drawImage(at, surfaceImage_);
+}
+
+void QtControlHost::ProcessMessagesOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool QtControlHost::IsMainThread() const { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+std::uint32_t QtControlHost::TickCount() { return static_cast<std::uint32_t>(clock_.elapsed()); }
+
+void QtControlHost::SleepFor(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void QtControlHost::paintEvent(QPaintEvent* event) {
+    pending_ -= event->region();
+    if (!control_) return;
+    QPainter painter(this);
+    painter_ = &painter;
+    struct Reset {
+        QPainter*& p;
+        ~Reset() { p = nullptr; }
+    } reset{painter_};
+    control_->PaintMessage();
+}
+
+void QtControlHost::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (control_) control_->MouseEnterMessage();
+}
+
+void QtControlHost::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (control_) control_->MouseLeaveMessage();
+}
+
+bool QtControlHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && control_) control_->ParentResized();
+    return QWidget::eventFilter(watched, event);
+}
