@@ -82,6 +82,28 @@ TEST_F(EffectRender, RendersTheComposedFrame) {
     EXPECT_EQ(*ReadPictureFile(QString::fromStdString(Path("d.png"))), newPicture);
 }
 
+// The tool composes through the display control; its frame must be the effect's contract
+// applied by hand: the old image, then the procedure drawing the new picture over it, with the
+// same random draws.
+TEST_F(EffectRender, ControlFrameEqualsTheEffectDrawnOverTheOldImage) {
+    const Bitmap oldImage = GalleryOldPicture(48, 36);
+    const Bitmap newPicture = GalleryNewPicture(48, 36);
+    struct Case {
+        int style, step, progress;
+    };
+    for (const Case c : {Case{5, 4, 50}, Case{84, 2, 33}, Case{105, 6, 70}, Case{118, 10, 20}, Case{123, 4, 60},
+                         Case{127, 4, 45}, Case{142, 1, 80}, Case{149, 100, 99}}) {
+        SCOPED_TRACE(c.style);
+        Bitmap byHand = oldImage;
+        RandSeed(9);
+        EffectTable[c.style].Proc(byHand, newPicture, newPicture.Bounds(), c.step, c.progress);
+        Bitmap viaControl;
+        RandSeed(9);
+        ASSERT_TRUE(ComposeEffectFrame(viaControl, oldImage, newPicture, c.style, c.step, c.progress));
+        EXPECT_EQ(viaControl, byHand);
+    }
+}
+
 TEST_F(EffectRender, RefusesBadArgumentsWithOneLine) {
     WriteInputs(20, 10);
     ASSERT_TRUE(WritePictureFile(ImageFromBitmap(GalleryNewPicture(21, 10)), QString::fromStdString(Path("odd.png"))));
