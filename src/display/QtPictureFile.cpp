@@ -1,0 +1,80 @@
+// Formats other than JPEG, read through Qt's image reader.
+#include "PictureFile.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QString>
+
+#include <cstring>
+
+namespace {
+
+// Qt's own guard against huge pictures is 128 MB; ours is kMaxDecodedPixels at four bytes a
+// pixel while decoding.
+constexpr int kAllocationLimitMb = int((kMaxDecodedPixels * 4) >> 20) + 64;
+
+QByteArray FormatOf(const std::string& extensionUpper) {
+    if (extensionUpper.size() < 2) return {};
+    QByteArray format = QByteArray::fromStdString(extensionUpper.substr(1)).toLower();
+    if (format == "jpeg") format = "jpg";
+    if (format == "tif") format = "tiff";
+    for (const QByteArray& known : QImageReader::supportedImageFormats())
+        if (known == format) return format;
+    return {};
+}
+
+bool TransformSwapsSides(QImageIOHandler::Transformations t) {
+    return (t & QImageIOHandler::TransformationRotate90) != 0;
+}
+
+}  // namespace
+
+DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& extensionUpper, Color24 background,
+                             bool flatten, const CoverRequest& cover) {
+    const QByteArray format = FormatOf(extensionUpper);
+    if (format.isEmpty()) throw EPictureError("unknown picture format: " + fileName);
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    QImageReader reader(QString::fromStdString(fileName), format);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) throw EPictureError("cannot read " + fileName);
+    const QSize stored = reader.size();
+    if (!stored.isValid()) throw EPictureError("cannot read the size of " + fileName);
+    const bool swaps = TransformSwapsSides(reader.transformation());
+    const TSize upright = swaps ? TSize{stored.height(), stored.width()} : TSize{stored.width(), stored.height()};
+
+    QSize decodeSize = stored;
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        if (const std::optional<TSize> need = cover ? cover(upright) : std::nullopt) {
+            const QSize needStored = swaps ? QSize(need->Height, need->Width) : QSize(need->Width, need->Height);
+            if (needStored.width() < stored.width() && needStored.height() < stored.height()) {
+                reader.setScaledSize(needStored);
+                decodeSize = needStored;
+            }
+        }
+    }
+    if (static_cast<long long>(decodeSize.width()) * decodeSize.height() > kMaxDecodedPixels)
+        throw EPictureError("picture too large: " + fileName);
+
+    QImage image = reader.read();
+    if (image.isNull()) throw EPictureError("cannot decode " + fileName + ": " + reader.errorString().toStdString());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+
+    DecodedPicture out;
+    out.FileSize = upright;
+    out.Pixels = Bitmap(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::uint8_t* dst = out.Pixels.Row(y);
+        for (int x = 0; x < image.width(); ++x, dst += 3) {
+            const QRgb p = src[x];
+            const int a = flatten ? qAlpha(p) : 255;
+            auto blend = [a](int c, int bg) { return static_cast<std::uint8_t>((c * a + bg * (255 - a) + 127) / 255); };
+            dst[0] = blend(qBlue(p), background.Blue);
+            dst[1] = blend(qGreen(p), background.Green);
+            dst[2] = blend(qRed(p), background.Red);
+        }
+    }
+    return out;
+}

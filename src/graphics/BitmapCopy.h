@@ -1,0 +1,34 @@
+#pragma once
+// Copying pixels between bitmaps: plain and scaled rectangle copies and drawing through a
+// region. Destinations are clipped to the target bitmap; nothing is ever written outside it.
+#include "Bitmap.h"
+#include "Rect.h"
+#include "Region.h"
+
+enum class Mirror : unsigned {
+    None = 0,
+    Horizontally = 1,  // the source's leftmost column lands at the destination's right end
+    Vertically = 2,    // the source's top row lands at the destination's bottom
+    Both = 3,
+};
+
+// Scales the rectangle `source` of `from` onto the rectangle `dest` of `to`, sampling the
+// nearest source pixel (see StretchCopy). The scale follows from the whole of both
+// rectangles; only the pixels of `dest` that lie inside `to` are written. `from` may be `to`
+// itself: the pixels are then read as they stood before the copy, even where the two
+// rectangles overlap. An empty or inverted rectangle draws nothing.
+void CopyRect(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source);
+
+// CopyRect with optional mirroring. Destination pixel (x, y) takes the source pixel
+//   sx = source.Left + ((2 * tx + 1) * sourceWidth) div (2 * destWidth), tx = x - dest.Left
+// (tx counted from the right end when mirrored horizontally), and likewise sy: the source
+// pixel under the centre of the destination pixel. Destination pixels whose source pixel lies
+// outside `from` keep their old value.
+void StretchCopy(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror);
+
+// Draws `from` unscaled with its top-left corner at (x, y) of `to`.
+void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from);
+
+// Draws `from` at (0, 0) of `to` through `clip`: the pixels inside the region take the
+// picture's pixels, all others stay as they are.
+void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip);

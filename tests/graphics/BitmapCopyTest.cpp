@@ -1,0 +1,130 @@
+#include "BitmapCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Pixels that name their own position: red = x, green = y, blue = tag.
+Bitmap Numbered(int w, int h, std::uint8_t tag) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.SetPixel(x, y, RgbColor(std::uint8_t(x), std::uint8_t(y), tag));
+    return b;
+}
+
+constexpr std::uint8_t kOld = 0;
+constexpr std::uint8_t kNew = 255;
+
+}  // namespace
+
+TEST(CopyRect, UnscaledCopyWritesOnlyInsideTheTarget) {
+    Bitmap screen = Numbered(8, 6, kOld);
+    const Bitmap picture = Numbered(8, 6, kNew);
+    // D reaches beyond the left and bottom edges: source column s lands at s - 3.
+    CopyRect(screen, {-3, 2, 5, 10}, picture, {0, 0, 8, 8});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool written = x < 5 && y >= 2;
+            const Color24 expected = written ? RgbColor(std::uint8_t(x + 3), std::uint8_t(y - 2), kNew)
+                                             : RgbColor(std::uint8_t(x), std::uint8_t(y), kOld);
+            ASSERT_EQ(screen.Pixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(CopyRect, DestinationWhollyOutsideOrEmptyDrawsNothing) {
+    const Bitmap old = Numbered(8, 6, kOld);
+    const Bitmap picture = Numbered(8, 6, kNew);
+    for (const TRect d : {TRect{8, 0, 16, 6}, TRect{-8, 0, 0, 6}, TRect{0, 6, 8, 12}, TRect{3, 0, 3, 6},
+                          TRect{5, 0, 2, 6}}) {
+        Bitmap screen = old;
+        CopyRect(screen, d, picture, picture.Bounds());
+        EXPECT_EQ(screen, old) << d.Left << "," << d.Top << "," << d.Right << "," << d.Bottom;
+    }
+    Bitmap screen = old;
+    CopyRect(screen, screen.Bounds(), picture, {4, 0, 4, 6});  // empty source
+    EXPECT_EQ(screen, old);
+}
+
+TEST(CopyRect, ScaleFollowsTheWholeDestination) {
+    // The centre column of a 9-wide picture enlarged onto a destination three times the
+    // target's width, centred on it: the target sees the middle third of D, every column
+    // sampled under its centre.
+    const Bitmap picture = Numbered(9, 1, kNew);
+    Bitmap screen(9, 1);
+    CopyRect(screen, {-9, 0, 18, 1}, picture, {3, 0, 6, 1});
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(screen.Pixel(x, 0).Red, 3 + (2 * (x + 9) + 1) * 3 / 54) << x;
+    // Squeezing 8 columns into 4 takes every second one, the one under each centre.
+    const Bitmap wide = Numbered(8, 2, kNew);
+    Bitmap narrow(4, 2);
+    CopyRect(narrow, narrow.Bounds(), wide, wide.Bounds());
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(narrow.Pixel(x, 1), RgbColor(std::uint8_t(2 * x + 1), 1, kNew));
+    // Enlarging 2 rows onto 6 repeats each three times.
+    Bitmap tall(2, 6);
+    CopyRect(tall, tall.Bounds(), wide, {3, 0, 5, 2});
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(tall.Pixel(1, y), RgbColor(4, std::uint8_t(y / 3), kNew)) << y;
+}
+
+TEST(CopyRect, SourceOutsideThePictureLeavesThoseDestinationPixelsAlone) {
+    const Bitmap picture = Numbered(4, 4, kNew);
+    Bitmap screen = Numbered(4, 4, kOld);
+    CopyRect(screen, {0, 0, 4, 4}, picture, {-2, 0, 2, 4});
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(screen.Pixel(x, 1).Blue, x < 2 ? kOld : kNew) << x;
+    EXPECT_EQ(screen.Pixel(2, 1).Red, 0);
+}
+
+TEST(CopyRect, CopyWithinOneBitmapReadsThePixelsAsTheyStoodBefore) {
+    struct Case {
+        TRect d, s;
+    };
+    const Case cases[] = {
+        {{3, 0, 10, 7}, {0, 0, 7, 7}},    // move right, overlapping
+        {{0, 0, 7, 7}, {3, 0, 10, 7}},    // move left
+        {{0, 2, 10, 7}, {0, 0, 10, 5}},   // move down
+        {{0, 0, 10, 5}, {0, 2, 10, 7}},   // move up
+        {{2, 0, 10, 7}, {0, 0, 10, 7}},   // squeeze right, overlapping
+        {{0, 0, 6, 7}, {0, 0, 10, 7}},    // squeeze left
+        {{0, 3, 10, 7}, {0, 0, 10, 7}},   // squeeze down
+        {{-4, -4, 14, 11}, {0, 0, 10, 7}},  // enlarge beyond the frame
+    };
+    for (const Case& c : cases) {
+        const Bitmap before = Numbered(10, 7, kOld);
+        Bitmap screen = before;
+        CopyRect(screen, c.d, screen, c.s);
+        Bitmap expected = before;
+        Bitmap separate = before;  // the same copy from a separate bitmap
+        CopyRect(expected, c.d, separate, c.s);
+        EXPECT_EQ(screen, expected) << c.d.Left << "," << c.d.Top << "," << c.d.Right << "," << c.d.Bottom;
+    }
+}
+
+TEST(CopyRect, MirroredCopyPutsTheFirstSourceColumnAtTheFarEnd) {
+    const Bitmap picture = Numbered(6, 3, kNew);
+    Bitmap screen(6, 3);
+    StretchCopy(screen, screen.Bounds(), picture, picture.Bounds(), Mirror::Both);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(screen.Pixel(x, y), RgbColor(std::uint8_t(5 - x), std::uint8_t(2 - y), kNew));
+}
+
+TEST(DrawThroughRegion, ReplacesOnlyThePixelsInsideAndClips) {
+    const Bitmap picture = Numbered(10, 8, kNew);
+    Bitmap screen = Numbered(10, 8, kOld);
+    const TRect rects[] = {{-5, -5, 3, 3}, {6, 4, 20, 20}, {4, 1, 5, 2}};
+    const Region region = UnionOfRects(rects);
+    DrawThroughRegion(screen, picture, region);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(screen.Pixel(x, y).Blue, region.Contains(x, y) ? kNew : kOld) << x << "," << y;
+}
+
+TEST(DrawBitmap, PlacesThePictureAtAnOffset) {
+    const Bitmap picture = Numbered(3, 3, kNew);
+    Bitmap screen(5, 5);
+    DrawBitmap(screen, 3, -1, picture);
+    EXPECT_EQ(screen.Pixel(3, 0), RgbColor(0, 1, kNew));
+    EXPECT_EQ(screen.Pixel(4, 1), RgbColor(1, 2, kNew));
+    EXPECT_EQ(screen.Pixel(2, 0), RgbColor(0, 0, 0));
+}
