@@ -49,5 +49,5 @@ for i in $(seq -w 1 20); do
   import -window root "$shots/shot-$i.png" 2>/dev/null || true
 done
 command -v xdotool >/dev/null && xdotool key Escape
-wait_exit "$pid" 5 >/dev/null
+wait_exit "$pid" 5
 echo "the show ran under Xvfb at 1920x1080; screenshots (one a second) are in $shots"

@@ -47,7 +47,9 @@ bool EmbedInForeignWindow(QWidget& widget, std::uintptr_t window) {
 void QuitWhenForeignWindowGoes(QWidget& owner, std::uintptr_t window) {
     auto* timer = new QTimer(&owner);
     QObject::connect(timer, &QTimer::timeout, &owner, [window] {
-        if (!ForeignWindowRect(window)) QCoreApplication::quit();
+        // exit, not quit: quit first asks every window to close, and a window whose parent
+        // has gone can no longer be asked.
+        if (!ForeignWindowRect(window)) QCoreApplication::exit(0);
     });
     timer->start(kParentCheckInterval);
 }

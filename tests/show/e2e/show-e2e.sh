@@ -3,7 +3,7 @@
 #   show-e2e.sh CASE BIN_DIR WORK_DIR
 # Exit 0: passed; 77: skipped (a tool is missing); anything else: failed.
 set -u
-case_name=$1 bin=$2 work=$3
+case_name=$1 bin=$(cd "$2" && pwd) work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -29,9 +29,8 @@ start_show() {  # start_show [KEY=VALUE ...]: the show in the background; sets s
 
 expect_running() { kill -0 "$show_pid" 2>/dev/null || fail "the show ended early: $1"; }
 expect_exit_zero() {
-  local code
-  code=$(wait_exit "$show_pid" 5)
-  [ "$code" = 0 ] || fail "the show did not end with code 0 after $1 (got $code)"
+  wait_exit "$show_pid" 5
+  [ "$exit_code" = 0 ] || fail "the show did not end with code 0 after $1 (got $exit_code)"
 }
 
 case $case_name in
@@ -86,7 +85,9 @@ mouse-move)
   for burst in 1 2; do
     sleep 1.1
     for x in 110 120 130 140 150 160 170; do xdotool mousemove "$x" 200; sleep 0.01; done
-    [ "$(wait_exit "$show_pid" 1)" = running ] || break
+    wait_exit "$show_pid" 1
+    [ "$exit_code" = running ] || break
+    echo "the second ticked inside burst $burst"
   done
   expect_exit_zero "seven moves"
   ;;
@@ -125,8 +126,8 @@ preview)
   [ "$outside" = black ] || fail "the preview drew outside its panel ($outside)"
   # The preview ends with its panel.
   kill "$panel_pid" 2>/dev/null
-  code=$(wait_exit "$show_pid" 5)
-  [ "$code" = 0 ] || fail "the preview did not end with its panel (got $code)"
+  wait_exit "$show_pid" 5
+  [ "$exit_code" = 0 ] || fail "the preview did not end with its panel (got $exit_code)"
   ;;
 two-monitors)
   xvfb_start 1280x480 || exit 1

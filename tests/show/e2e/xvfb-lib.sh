@@ -47,9 +47,11 @@ make_show() {
   convert -size 640x480 xc:'rgb(20,20,230)' "$folder/blue.bmp"
   {
     echo "[Set]"
+    # The given values first: of duplicate keys the first one counts.
+    [ $# -gt 0 ] && printf '%s\n' "$@"
     printf '%s\n' ScrName=ZelvoTest ImageSize=2 ImageSequence=0 ImageInterval=1 EffectSpeed2=1 \
       BackgroundColor=0 PlayMusic=0 MouseMove=0 MousePress=1 KeyboardPress=1 ShowCursor=0 \
-      OnlyEscKeyExit=0 Back_Mode_UseColor=1 ShowSplash=0 "$@"
+      OnlyEscKeyExit=0 Back_Mode_UseColor=1 ShowSplash=0
     echo "useeffects=5,"
     echo "[Caption]"
     echo "Position=0"
@@ -85,16 +87,17 @@ classify_region() {
                if (n == 1) print last; else print "mixed" }'
 }
 
-# wait_exit PID SECONDS: waits for the process to end; prints its exit code, or "running".
+# wait_exit PID SECONDS: waits for a child of this shell to end; sets exit_code to its exit code,
+# or to "running" when it is still running. Not in a subshell: only this shell can reap it.
 wait_exit() {
   local pid=$1 limit=$2 i
+  exit_code=running
   for i in $(seq 1 $((limit * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
-      echo $?
-      return
+      exit_code=$?
+      return 0
     fi
     sleep 0.1
   done
-  echo running
 }
