@@ -41,7 +41,14 @@ void TAnimateThread::Execute() {
     }
 }
 
-void TAnimateThread::SyncStep() { control_.SetProgress(control_.NextStep()); }
+void TAnimateThread::SyncStep() {
+    control_.inThreadStep_ = true;
+    struct Mark {
+        bool& flag;
+        ~Mark() { flag = false; }
+    } mark{control_.inThreadStep_};
+    control_.SetProgress(control_.NextStep());
+}
 
 // Linux threads take a nice value of their own. Lowering the priority always works; raising
 // it needs privileges and otherwise stays at the normal level.

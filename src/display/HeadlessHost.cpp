@@ -1,5 +1,6 @@
 #include "HeadlessHost.h"
 
+#include "BitmapCopy.h"
 #include "Zelvoscreen.h"
 
 #include <algorithm>
@@ -38,17 +39,17 @@ void HeadlessHost::UpdateNow() {
 }
 
 void HeadlessHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
-    for (int y = 0; y < backBuffer.Height(); ++y) {
-        const int sy = origin.Y + y;
-        if (sy < 0 || sy >= Surface.Height()) continue;
-        for (int x = 0; x < backBuffer.Width(); ++x) {
-            const int sx = origin.X + x;
-            if (sx < 0 || sx >= Surface.Width()) continue;
-            const Color24 c = backBuffer.Pixel(x, y);
-            if (transparent && c == *transparent) continue;
-            Surface.SetPixel(sx, sy, c);
-        }
+    const TRect target = IntersectRects(OffsetRect(backBuffer.Bounds(), origin.X, origin.Y), Surface.Bounds());
+    if (IsRectEmpty(target)) return;
+    if (!transparent) {
+        CopyRect(Surface, target, backBuffer, OffsetRect(target, -origin.X, -origin.Y));
+        return;
     }
+    for (int y = target.Top; y < target.Bottom; ++y)
+        for (int x = target.Left; x < target.Right; ++x) {
+            const Color24 c = backBuffer.Pixel(x - origin.X, y - origin.Y);
+            if (c != *transparent) Surface.SetPixel(x, y, c);
+        }
 }
 
 void HeadlessHost::ProcessMessagesOnce() {

@@ -225,6 +225,7 @@ private:
     bool busy_ = false;
     bool painting_ = false;
     bool destroying_ = false;
+    bool inThreadStep_ = false;  // the main thread is running the animation thread's step
 
     // Read by the animation thread; written on the main thread only.
     std::atomic<std::uint8_t> progress_{0};

@@ -73,8 +73,19 @@ void TCustomZelvoscreen::InvalidatePictureArea(const TRect& frameRect) {
 void TCustomZelvoscreen::Paint() {
     backBuffer_.Resize(Width(), Height(), color_);
     const TRect b = ClientRect();
-    backBuffer_.Fill(color_);
-    if (const Bitmap* g = bgPicture_.Graphic()) {
+    const FrameShowing showing{stretch_, stretchFine_, center_};
+    const Bitmap* g = bgMode_ == bmNone ? nullptr : bgPicture_.Graphic();
+    if (g || screen_.IsEmpty()) {
+        backBuffer_.Fill(color_);
+    } else {
+        // Only the colour around the frame: the frame covers its own area.
+        const TRect d = IntersectRects(FrameDestination(picRect_, b, showing), b);
+        backBuffer_.FillRect({b.Left, b.Top, b.Right, d.Top}, color_);
+        backBuffer_.FillRect({b.Left, d.Bottom, b.Right, b.Bottom}, color_);
+        backBuffer_.FillRect({b.Left, d.Top, d.Left, d.Bottom}, color_);
+        backBuffer_.FillRect({d.Right, d.Top, b.Right, d.Bottom}, color_);
+    }
+    if (g) {
         switch (bgMode_) {
             case bmTiled:
                 if (!g->IsEmpty())
@@ -90,7 +101,7 @@ void TCustomZelvoscreen::Paint() {
         }
     }
     if (!screen_.IsEmpty()) {
-        const TRect d = FrameDestination(picRect_, b, {stretch_, stretchFine_, center_});
+        const TRect d = FrameDestination(picRect_, b, showing);
         if (stretch_)
             CopyRect(backBuffer_, d, screen_, screen_.Bounds());
         else

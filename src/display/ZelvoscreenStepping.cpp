@@ -100,7 +100,14 @@ void TCustomZelvoscreen::Stop() {
         std::atomic<bool>& flag;
         ~Reset() { flag.store(false, std::memory_order_relaxed); }
     } reset{stopping_};
-    if (thread_) {
+    if (thread_ && inThreadStep_) {
+        // Called from a handler of the thread's own step (OnProgress, a frame event): the
+        // thread waits for this very call, so it cannot be waited for. It is told to end and
+        // leaves as soon as this step returns; its own end then finds itself replaced.
+        thread_->Terminate();
+        endedThreads_.push_back(std::move(thread_));
+        TransitionComplete();
+    } else if (thread_) {
         TAnimateThread* running = thread_.get();
         running->Terminate();
         // TransitionComplete runs on this thread during the wait, as the animation thread's

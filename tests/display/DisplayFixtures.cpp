@@ -1,6 +1,6 @@
 #include "DisplayFixtures.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 #include <fstream>
@@ -100,6 +100,6 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "display_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    static QApplication* app = QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
     (void)app;
 }

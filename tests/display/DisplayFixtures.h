@@ -66,5 +66,5 @@ void WriteJpeg(const std::string& path, const Bitmap& picture, const JpegOptions
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// A GUI application for the tests that draw text; made once.
+// A widget application for the tests that draw text or open windows; made once.
 void EnsureGuiApplication();

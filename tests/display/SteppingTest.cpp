@@ -247,6 +247,29 @@ TEST(Stepping, StopWhileThreadedWaitsAndComposesAtMostOneMoreFrame) {
     EXPECT_EQ(rec.completions, 0);
 }
 
+TEST(Stepping, StopFromAHandlerOfTheThreadsOwnStepDoesNotDeadlock) {
+    ControlRig rig(10, 10);
+    rig.c().SetDelay(0);
+    rig.SetPicture(NumberedPicture(10, 10, kNewTag));
+    Recorder rec;
+    rec.Attach(rig);
+    rig.c().OnProgress = [&](TCustomZelvoscreen& s) {
+        if (s.Progress() == 20) s.Stop();
+    };
+    rig.c().Execute();
+    ASSERT_TRUE(rig.host.RunUntil([&] { return !rig.c().Busy(); }));
+    rig.host.RunUntil([] { return false; }, 20);
+    EXPECT_EQ(rig.c().Progress(), 20);
+    EXPECT_EQ(rec.frames.back(), 20);
+    EXPECT_EQ(rec.completions, 0);
+    EXPECT_EQ(rig.c().NewImage(), nullptr);
+    // The next transition runs normally.
+    rig.c().OnProgress = nullptr;
+    rig.c().Execute();
+    ASSERT_TRUE(rig.host.RunUntil([&] { return !rig.c().Busy(); }));
+    EXPECT_EQ(rec.completions, 1);
+}
+
 TEST(Stepping, DestroyingDuringAThreadedTransitionWaitsWithoutCompleting) {
     int completions = 0;
     int frames = 0;

@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QThread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -17,13 +21,28 @@ QtControlHost::QtControlHost(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     clock_.start();
-    queue_.SetWakeup([this] { QMetaObject::invokeMethod(this, [this] { queue_.ServePending(); }, Qt::QueuedConnection); });
+    // The animation thread wakes the event loop through an eventfd rather than a posted Qt
+    // event: nothing the worker allocates passes through Qt's queue, and the descriptor gives
+    // the thread sanitizer the ordering it can see.
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    wakeNotifier_ = new QSocketNotifier(qintptr(wakeFd_), QSocketNotifier::Read, this);
+    connect(wakeNotifier_, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = ::read(wakeFd_, &count, sizeof count);
+        queue_.ServePending();
+    });
+    queue_.SetWakeup([fd = wakeFd_] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t put = ::write(fd, &one, sizeof one);
+    });
     if (parent) parent->installEventFilter(this);
     show();
 }
 
 QtControlHost::~QtControlHost() {
     if (parentWidget()) parentWidget()->removeEventFilter(this);
+    delete wakeNotifier_;
+    ::close(wakeFd_);
 }
 
 void QtControlHost::DetachControl(TCustomZelvoscreen* control) {
@@ -54,20 +73,21 @@ void QtControlHost::UpdateNow() {
 void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
     if (!painter_ || backBuffer.IsEmpty()) return;
     const QPoint at = QPoint(origin.X, origin.Y) - pos();
-    const QImage wrapped(backBuffer.Data(), backBuffer.Width(), backBuffer.Height(),
-                         static_cast<qsizetype>(backBuffer.RowBytes()), QImage::Format_BGR888);
-    if (!transparent) {
-        painter_->drawImage(at, wrapped);
-        return;
+    // Converted here into the window's own pixel format, so that Qt draws without converting
+    // (its conversion of large images runs on a thread pool of its own).
+    const QImage::Format format = transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format)
+        surfaceImage_ = QImage(backBuffer.Width(), backBuffer.Height(), format);
+    const QRgb key = transparent ? qRgb(transparent->Red, transparent->Green, transparent->Blue) : 0;
+    for (int y = 0; y < backBuffer.Height(); ++y) {
+        const std::uint8_t* src = backBuffer.Row(y);
+        auto* dst = reinterpret_cast<QRgb*>(surfaceImage_.scanLine(y));
+        for (int x = 0; x < backBuffer.Width(); ++x, src += 3) {
+            const QRgb p = qRgb(src[2], src[1], src[0]);
+            dst[x] = transparent && p == key ? 0 : p;
+        }
     }
-    QImage masked = wrapped.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = qRgb(transparent->Red, transparent->Green, transparent->Blue);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if ((row[x] | 0xff000000u) == key) row[x] = 0;
-    }
-    painter_->drawImage(at, masked);
+    painter_->drawImage(at, surfaceImage_);
 }
 
 void QtControlHost::ProcessMessagesOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

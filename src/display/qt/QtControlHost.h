@@ -7,9 +7,11 @@
 #include "MainThreadQueue.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
+class QSocketNotifier;
 
 class QtControlHost : public QWidget, public ControlHost {
 public:
@@ -44,4 +46,7 @@ private:
     QPainter* painter_ = nullptr;  // set only while a paint event is handled
     QRegion pending_;              // invalid, in this widget's coordinates
     QElapsedTimer clock_;
+    QImage surfaceImage_;                    // the back buffer in the window's pixel format
+    int wakeFd_ = -1;                        // eventfd written by RunOnMainThread's poster
+    QSocketNotifier* wakeNotifier_ = nullptr;
 };
