@@ -80,15 +80,19 @@ mouse-move)
   for x in 10 20 30 40 50 60; do xdotool mousemove "$x" 100; sleep 0.02; done
   sleep 0.3
   expect_running "six moves"
-  # The allowance comes back every second; a burst of seven moves ends the show unless that
-  # second ticks inside the burst, which a second burst then covers.
-  for burst in 1 2; do
-    sleep 1.1
-    for x in 110 120 130 140 150 160 170; do xdotool mousemove "$x" 200; sleep 0.01; done
-    wait_exit "$show_pid" 1
-    [ "$exit_code" = running ] || break
-    echo "the second ticked inside burst $burst"
+  # The allowance comes back every second, at a moment this script cannot see: after a pause
+  # of more than a second it is whole again, so a stream of moves 50 ms apart needs at least
+  # seven moves to end the show, and ends it within about a second.
+  sleep 1.1
+  moves=0
+  for i in $(seq 1 60); do
+    xdotool mousemove $((100 + i * 5)) 200
+    moves=$((moves + 1))
+    sleep 0.05
+    kill -0 "$show_pid" 2>/dev/null || break
   done
+  echo "the show ended after $moves moves of the stream"
+  [ "$moves" -ge 7 ] || fail "fewer than seven moves ended the show"
   expect_exit_zero "seven moves"
   ;;
 esc-only)
