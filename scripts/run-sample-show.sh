@@ -43,11 +43,14 @@ xvfb_start 1920x1080
 "$show/sampleshow" /s &
 pid=$!
 xvfb_track "$pid"
+# Each screenshot is taken in the background, so they come one a second however long one takes.
 for i in $(seq -w 1 20); do
   sleep 1
   kill -0 "$pid" 2>/dev/null || break
-  import -window root "$shots/shot-$i.png" 2>/dev/null || true
+  import -window root "$shots/shot-$i.png" 2>/dev/null &
 done
+wait_shots=$(jobs -p | grep -vx "$pid" || true)
+[ -z "$wait_shots" ] || wait $wait_shots 2>/dev/null || true
 command -v xdotool >/dev/null && xdotool key Escape
 wait_exit "$pid" 5
 echo "the show ran under Xvfb at 1920x1080; screenshots (one a second) are in $shots"

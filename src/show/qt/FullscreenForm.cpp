@@ -136,7 +136,9 @@ void TFullscreenForm::ExitAttempt() {
     ShowCursor(true);
     if (VerifyPassword(static_cast<std::uintptr_t>(winId()), true)) close();
     if (!closed_) SetTopmost(*this, true);
-    if (!ScreensaverSettings.ShowCursor) ShowCursor(false);
+    // Undoes the raise above whatever ShowCursor says: a visible cursor stays visible, and the
+    // count does not creep up with every refused attempt.
+    ShowCursor(false);
     MouseMoveAllowance = kMouseMoveAllowance;
     inExitAttempt_ = false;
 }
@@ -156,5 +158,6 @@ void TFullscreenForm::FormClose() {
         driver_->Display->Stop();
         driver_->Timer->SetEnabled(false);
     }
-    SetScreensaverRunning(false, true);
+    // The cursor is shown again only if the show hid it, so the count ends where it began.
+    SetScreensaverRunning(false, !ScreensaverSettings.ShowCursor);
 }
