@@ -44,13 +44,14 @@ xvfb_start 1920x1080
 pid=$!
 xvfb_track "$pid"
 # Each screenshot is taken in the background, so they come one a second however long one takes.
+shot_pids=()
 for i in $(seq -w 1 20); do
   sleep 1
   kill -0 "$pid" 2>/dev/null || break
-  import -window root "$shots/shot-$i.png" 2>/dev/null &
+  import -window root -quality 90 "$shots/shot-$i.jpg" 2>/dev/null &
+  shot_pids+=($!)
 done
-wait_shots=$(jobs -p | grep -vx "$pid" || true)
-[ -z "$wait_shots" ] || wait $wait_shots 2>/dev/null || true
+[ ${#shot_pids[@]} -eq 0 ] || wait "${shot_pids[@]}" 2>/dev/null || true
 command -v xdotool >/dev/null && xdotool key Escape
 wait_exit "$pid" 5
 echo "the show ran under Xvfb at 1920x1080; screenshots (one a second) are in $shots"
