@@ -20,6 +20,10 @@
 #include <functional>
 #include <vector>
 
+// Fontconfig keeps its configuration in globals it never frees; under the leak checker that
+// would fail every test that lays out text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 class ShowWindowsTest : public ::testing::Test {

@@ -15,6 +15,11 @@
 #include <ctime>
 #include <vector>
 
+// System libraries that keep allocations for the life of the process (the accessibility bus
+// connection of libdbus, fontconfig's configuration); not leaks of this program, and a
+// sanitizer build would otherwise end every run with an error.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+
 namespace {
 
 [[nodiscard]] double Seconds(clockid_t clock) {
