@@ -35,7 +35,11 @@ void TCustomZelvoscreen::ComposeFrame() {
     Bitmap& screen = screen_;
     const Bitmap& picture = *newImage_;
     DrawBitmap(screen, 0, 0, *oldImage_);
-    if (OnBeforeNewFrame) OnBeforeNewFrame(*this, picture, screen);
+    if (OnBeforeNewFrame) {
+        OnBeforeNewFrame(*this, picture, screen);
+        // A handler that stopped the transition released the pictures.
+        if (!newImage_) return;
+    }
 
     const TRect r = picture.Bounds();
     const int style = style_;
@@ -45,6 +49,7 @@ void TCustomZelvoscreen::ComposeFrame() {
     if (!effect) {
         if (OnCustomDraw) {
             OnCustomDraw(*this, picture, screen);
+            if (!newImage_) return;
             if (progress == 100) DrawBitmap(screen, 0, 0, picture);
         } else if (!Reverse()) {
             DrawBitmap(screen, 0, 0, picture);

@@ -75,7 +75,8 @@ void TCustomZelvoscreen::RunMessageLoopFrames() {
                 host_.ProcessMessagesOnce();
         }
     } while (!finished && busy_ && !Manual() && !StoppingFlag());
-    if (finished) TransitionComplete();
+    // A handler of the last frame may have stopped the transition already.
+    if (finished && busy_) TransitionComplete();
 }
 
 void TCustomZelvoscreen::ThreadEnded(TAnimateThread* ended) {

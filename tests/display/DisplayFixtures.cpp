@@ -103,3 +103,7 @@ void EnsureGuiApplication() {
     static QApplication* app = QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
     (void)app;
 }
+
+// Fontconfig keeps its configuration in globals it never frees; under the leak checker that
+// would fail every test that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -270,6 +270,38 @@ TEST(Stepping, StopFromAHandlerOfTheThreadsOwnStepDoesNotDeadlock) {
     EXPECT_EQ(rec.completions, 1);
 }
 
+// Handlers that stop the transition in the middle of a frame: the frame is left unfinished,
+// nothing reads the released pictures, and the last frame does not complete a second time.
+TEST(Stepping, StopFromAFrameHandlerInTheMessageLoop) {
+    struct Case {
+        const char* handler;
+        int stopAt;
+    };
+    for (const Case k : {Case{"before", 48}, Case{"custom", 48}, Case{"progress", 100}, Case{"after", 100}}) {
+        SCOPED_TRACE(k.handler);
+        ControlRig rig(10, 10);
+        rig.host.UseFakeClock();
+        rig.c().SetThreaded(false);
+        rig.c().SetDelay(0);
+        if (std::string(k.handler) == "custom") rig.c().SetStyle(0);
+        rig.SetPicture(NumberedPicture(10, 10, kNewTag));
+        int completions = 0;
+        rig.c().OnComplete = [&](TCustomZelvoscreen&) { ++completions; };
+        auto stopHere = [&](TCustomZelvoscreen& s) {
+            if (s.Progress() == k.stopAt) s.Stop();
+        };
+        const std::string h = k.handler;
+        if (h == "before") rig.c().OnBeforeNewFrame = [&](TCustomZelvoscreen& s, const Bitmap&, Bitmap&) { stopHere(s); };
+        if (h == "custom") rig.c().OnCustomDraw = [&](TCustomZelvoscreen& s, const Bitmap&, Bitmap&) { stopHere(s); };
+        if (h == "after") rig.c().OnAfterNewFrame = [&](TCustomZelvoscreen& s, const Bitmap&, Bitmap&) { stopHere(s); };
+        if (h == "progress") rig.c().OnProgress = stopHere;
+        rig.c().Execute();
+        EXPECT_FALSE(rig.c().Busy());
+        EXPECT_EQ(rig.c().Progress(), k.stopAt);
+        EXPECT_EQ(completions, 0);
+    }
+}
+
 TEST(Stepping, DestroyingDuringAThreadedTransitionWaitsWithoutCompleting) {
     int completions = 0;
     int frames = 0;
