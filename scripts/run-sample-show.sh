@@ -10,14 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 show=$build/sampleshow
 
-# The runtime once its show mode is wired in; until then the test-only stand-in that runs the
-# same show.
-program=$build/bin/zelvoscreen
-if [ -n "${SHOW_PROGRAM:-}" ]; then
-  program=$SHOW_PROGRAM
-elif [ ! -x "$program" ] || ! grep -q RunShowMode "$program" 2>/dev/null; then
-  program=$build/bin/show-standin
-fi
+program=${SHOW_PROGRAM:-$build/bin/zelvoscreen}
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 1; }
 
 rm -rf "$show"

@@ -140,12 +140,13 @@ protected:
     std::vector<pid_t> running_;
 };
 
-TEST_F(EntryTest, ModesWithoutAWindowYetEndWithCodeZero) {
+// Started by a scheduler with no desktop, every mode ends quietly instead of aborting.
+TEST_F(EntryTest, EveryModeWithoutADisplayEndsWithCodeZero) {
     const std::vector<std::vector<std::string>> cases = {
         {"/s"}, {"-S"}, {"/x"}, {"/p", "42"}, {"/p", "abc"}, {"/a", "42"}, {"/a", "abc"},
     };
     for (const auto& arguments : cases) {
-        const pid_t pid = Start(arguments);
+        const pid_t pid = Start(arguments, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         const std::optional<int> status = WaitForExit(pid);
         ASSERT_TRUE(status.has_value()) << arguments[0] << " did not end";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << arguments[0];

@@ -1,6 +1,7 @@
 #include "RunModes.h"
 
 #include "DistributeConfigForm.h"
+#include "ShowModes.h"
 #include "StartUp.h"
 #include "X11Desktop.h"
 
@@ -53,19 +54,8 @@ void RunSettingsDialog(char* argument0) {
     QApplication::exec();
 }
 
-void RunShow(char* /*argument0*/) {
-    // The show's windows plug in here: the application object, the full-screen window
-    // TFullscreenForm with its monitor covers, the music and the slideshow driver, then the
-    // message loop. Until then the show ends at once, like a show that was closed right away.
-    // PreviousForegroundWindow is given back by the program entry after this returns.
-}
+void RunShow(char* argument0) { RunShowMode(argument0); }
 
-void RunPreview(char* /*argument0*/) {
-    // The preview windows plug in here: TCommercePreviewForm when StaticPreviewWanted() holds,
-    // else TPreviewForm running the slideshow driver in miniature, both inside ParentWindow.
-}
+void RunPreview(char* argument0) { RunPreviewMode(argument0, ParentWindow, StaticPreviewWanted()); }
 
-void RunPassword() {
-    // The password change plugs in here: with ParentWindow not 0, the system's password change
-    // dialog owned by that window, without an application object; with 0, nothing happens.
-}
+void RunPassword() { RunPasswordMode(ParentWindow); }

@@ -21,7 +21,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*"; exit 1; }
 
 start_show() {  # start_show [KEY=VALUE ...]: the show in the background; sets show_pid
-  make_show "$work/show" test "$bin/show-standin" "$@"
+  make_show "$work/show" test "$bin/zelvoscreen" "$@"
   "$work/show/test" /s >"$work/show.log" 2>&1 &
   show_pid=$!
   xvfb_track "$show_pid"
@@ -116,7 +116,7 @@ preview)
   for i in $(seq 1 30); do [ -s "$work/panel.id" ] && break; sleep 0.1; done
   panel=$(head -1 "$work/panel.id")
   [ -n "$panel" ] || fail "no panel window"
-  make_show "$work/show" test "$bin/show-standin"
+  make_show "$work/show" test "$bin/zelvoscreen"
   "$work/show/test" /p "$panel" >"$work/show.log" 2>&1 &
   show_pid=$!
   xvfb_track "$show_pid"

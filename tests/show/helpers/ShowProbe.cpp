@@ -3,8 +3,9 @@
 // cycle (waiting between transitions, and running one) and records the time between frames.
 //   <link named after a screensaver> SECONDS
 // Prints one "key value" line per figure.
+#include "FileHelpers.h"
 #include "FullscreenForm.h"
-#include "StandInConfiguration.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,7 +53,8 @@ struct PhaseClock {
 }  // namespace
 
 int main(int argc, char** argv) {
-    LoadStandInConfiguration(argv[0]);
+    SetProgramArgument0(argv[0]);
+    LoadConfiguration();
     const int seconds = argc >= 2 ? std::atoi(argv[1]) : 20;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
