@@ -35,4 +35,4 @@ convert -size 128x96 pattern:checkerboard -scale 800% -fill '#c0392b' -colorize 
 convert -size 640x640 -seed 42 plasma:gold-firebrick -swirl 180 $(label "Swirl") -type TrueColor "BMP3:$out/swirl.bmp"
 
 # Backdrop: a dark tiled texture.
-convert -size 256x256 -seed 7 plasma:'#202830'-'#303848' -blur 0x1 "$out/backdrop-tile.jpg"
+convert -size 256x256 -seed 7 plasma:'#202830'-'#303848' -blur 0x1 -modulate 45,35 "$out/backdrop-tile.jpg"
