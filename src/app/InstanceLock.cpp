@@ -2,12 +2,28 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-InstanceLock::InstanceLock(const std::string& path) {
+namespace {
+
+constexpr std::chrono::milliseconds kLockRetryInterval(50);
+
+// One attempt; 0 when locked, else the error (EWOULDBLOCK: held by another holder).
+[[nodiscard]] int TryLock(int fd) {
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::string& path, std::chrono::milliseconds wait) {
     // Read-only: the file is only locked, never written. O_NONBLOCK: a planted FIFO must not
     // hold the start waiting for a writer. O_CLOEXEC: a program started from here (the web
     // browser of a link) must not inherit the lock and keep it after this process ends.
@@ -22,12 +38,14 @@ InstanceLock::InstanceLock(const std::string& path) {
         ::close(fd);
         return;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const bool held = errno == EWOULDBLOCK;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    int error = TryLock(fd);
+    while (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kLockRetryInterval);
+        error = TryLock(fd);
+    }
+    if (error != 0) {
+        const bool held = error == EWOULDBLOCK;
         ::close(fd);
         result_ = held ? InstanceLockResult::HeldByAnotherInstance : InstanceLockResult::Unavailable;
         return;

@@ -10,6 +10,7 @@
 // /tmp is shared by every user, so the file is opened without following a symbolic link and is
 // used only when it is a regular file owned by this user; a file that fails these checks is not
 // touched and the program runs without the lock.
+#include <chrono>
 #include <string>
 
 inline constexpr const char* InstanceMutexName = "tovalinscreensaverimage";
@@ -22,9 +23,10 @@ enum class InstanceLockResult {
 
 class InstanceLock {
 public:
-    // Opens the lock file at path (creating it with mode 0600) and tries to lock it without
-    // waiting.
-    explicit InstanceLock(const std::string& path);
+    // Opens the lock file at path (creating it with mode 0600) and tries to lock it, for up to
+    // wait (0: once, without waiting). A screensaver host may start the next run while the
+    // last is still ending; a short wait lets the new one follow instead of ending at once.
+    explicit InstanceLock(const std::string& path, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;

@@ -2,10 +2,12 @@
 
 #include "CursorDisplay.h"
 #include "FullscreenForm.h"
+#include "HostedShowForm.h"
 #include "MusicPlaylist.h"
 #include "Password.h"
 #include "PreviewForm.h"
 #include "Settings.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -79,6 +81,29 @@ int RunPreviewMode(char* argument0, std::int32_t parentWindow, bool staticPrevie
         form.FormShow();
         QApplication::exec();
     }
+    return 0;
+}
+
+int RunHostedShowMode(char* argument0, std::uintptr_t hostWindow, bool useVirtualRoot) {
+    CatchTerminationSignals();
+    if (!WindowingSystemAvailable()) return 0;
+    if (useVirtualRoot) hostWindow = VirtualRootWindow();
+    int argc = 1;
+    char* argv[] = {argument0, nullptr};
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    {
+        THostedShowForm form(hostWindow);
+        if (form.Placed()) {
+            OnTerminationSignal(form, [&form] {
+                form.FormClose();
+                QCoreApplication::exit(0);
+            });
+            form.FormShow();
+            QApplication::exec();
+        }
+    }
+    FreeMusicPlayers();
     return 0;
 }
 

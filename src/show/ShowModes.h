@@ -16,6 +16,12 @@ int RunShowMode(char* argument0);
 // Build_StaticImage. Ends when the panel window goes away or the process is ended.
 int RunPreviewMode(char* argument0, std::int32_t parentWindow, bool staticPreview);
 
+// The show inside the window of a screensaver host (the host switches of HostSwitches.h):
+// hostWindow is the window to fill, or 0 with useVirtualRoot for the screen's virtual root. The
+// show of mode 3 without its exit rules; it ends at SIGTERM (or SIGINT, SIGHUP) or when the
+// host's window goes, stopping the music first.
+int RunHostedShowMode(char* argument0, std::uintptr_t hostWindow, bool useVirtualRoot);
+
 // Mode 5: the system's password change owned by parentWindow; no window of its own and no
 // application object. With parentWindow 0 nothing happens.
 int RunPasswordMode(std::int32_t parentWindow);

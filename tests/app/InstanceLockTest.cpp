@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -39,6 +41,28 @@ TEST(InstanceLock, ASecondProcessIsRefusedWhileTheFirstHoldsTheLock) {
     EXPECT_EQ(AcquireInChildProcess(path), InstanceLockResult::Acquired)
         << "the lock ends with its holder";
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+TEST(InstanceLock, AWaitingStartFollowsAHolderThatEndsInTimeAndOtherwiseGivesUp) {
+    using std::chrono::milliseconds;
+    TempFolder folder;
+    const std::string path = folder / InstanceMutexName;
+    {
+        auto holder = std::make_optional<InstanceLock>(path);
+        ASSERT_EQ(holder->Result(), InstanceLockResult::Acquired);
+        std::thread ending([&holder] {
+            std::this_thread::sleep_for(milliseconds(200));
+            holder.reset();
+        });
+        const InstanceLock next(path, milliseconds(2000));
+        ending.join();
+        EXPECT_EQ(next.Result(), InstanceLockResult::Acquired) << "the holder ended within the wait";
+    }
+    const InstanceLock holder(path);
+    ASSERT_EQ(holder.Result(), InstanceLockResult::Acquired);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(InstanceLock(path, milliseconds(150)).Result(), InstanceLockResult::HeldByAnotherInstance);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(150)) << "it waited before giving up";
 }
 
 TEST(InstanceLock, TheLockFileIsPrivateToTheUser) {

@@ -58,4 +58,8 @@ void RunShow(char* argument0) { RunShowMode(argument0); }
 
 void RunPreview(char* argument0) { RunPreviewMode(argument0, ParentWindow, StaticPreviewWanted()); }
 
+void RunHostedShow(char* argument0, const HostTarget& target) {
+    RunHostedShowMode(argument0, target.Window, target.UseVirtualRoot);
+}
+
 void RunPassword() { RunPasswordMode(ParentWindow); }

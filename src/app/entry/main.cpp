@@ -2,13 +2,26 @@
 // the configuration once, runs the mode's main window, and ends with exit code 0 in every case.
 #include "FileHelpers.h"
 #include "ForegroundWindow.h"
+#include "HostSwitches.h"
 #include "InstanceLock.h"
 #include "RunModes.h"
 #include "StartUp.h"
 #include "X11Desktop.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace {
+
+// XScreenSaver may start the next run of a program while the last is still ending from its
+// SIGTERM; a hosted start waits this long for the lock instead of leaving the host's window
+// black. Every other start ends at once while another instance runs.
+constexpr std::chrono::milliseconds kHostedLockWait(2000);
+
+}  // namespace
 
 int main(int argc, char** argv) {
     char emptyName[] = "";
@@ -18,11 +31,23 @@ int main(int argc, char** argv) {
 
     // Held until the process ends. A lock file that cannot be used at all does not stop the
     // program; only a lock held by another instance does.
-    const InstanceLock instanceLock(InstanceLockPath());
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // Read before the screensaver switches, which keep their meaning when no host switch is given.
+    const std::optional<HostTarget> hostTarget = ParseHostSwitches(arguments, std::getenv(kHostWindowVariable));
+
+    const InstanceLock instanceLock(InstanceLockPath(),
+                                    hostTarget ? kHostedLockWait : std::chrono::milliseconds(0));
     if (instanceLock.Result() == InstanceLockResult::HeldByAnotherInstance) return 0;
 
+    if (hostTarget) {
+        // The show of mode 3 in the host's window; no foreground window to give back after it.
+        RunMode = rmShow;
+        LoadConfiguration();
+        RunHostedShow(argument0, *hostTarget);
+        return 0;
+    }
+
     InstallX11ForegroundWindow();
-    const std::vector<std::string> arguments(argv, argv + argc);
     ParseCommandLine(arguments);
     LoadConfiguration();
 

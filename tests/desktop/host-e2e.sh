@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# End-to-end cases of the show inside a screensaver host's window, under a private Xvfb.
+#   host-e2e.sh CASE BIN_DIR WORK_DIR
+# Cases: window-id (the window of another process, given by -window-id: drawn into, followed
+# through a resize, ended by SIGTERM), environment (the window in XSCREENSAVER_WINDOW, no
+# argument). Exit 0: passed; 77: skipped (a tool is missing); anything else: failed.
+set -u
+case_name=$1 bin=$(cd "$2" && pwd) work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+# shellcheck source=../show/e2e/xvfb-lib.sh
+. "$here/../show/e2e/xvfb-lib.sh"
+trap xvfb_cleanup EXIT
+rm -rf "$work"
+mkdir -p "$work"
+unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*"; [ -s "$work/show.log" ] && sed 's/^/  show: /' "$work/show.log"; exit 1; }
+expect_running() { kill -0 "$show_pid" 2>/dev/null || fail "the show ended early: $1"; }
+
+# The panel: a window of another process at 100,100, 320 x 240, grey until drawn over.
+xvfb_start 640x480 || exit 1
+"$bin/x11-panel" 100 100 320 240 >"$work/panel.id" &
+panel_pid=$!
+xvfb_track "$panel_pid"
+for i in $(seq 1 30); do [ -s "$work/panel.id" ] && break; sleep 0.1; done
+panel=$(head -1 "$work/panel.id")
+[ -n "$panel" ] || fail "no panel window"
+hex_panel=$(printf '0x%x' "$panel")
+# Exit keys and clicks on: the host decides when the show ends, never the input.
+make_show "$work/show" test "$bin/zelvoscreen" MousePress=1 KeyboardPress=1 MouseMove=1
+
+case $case_name in
+window-id)
+  "$work/show/test" -window-id "$hex_panel" >"$work/show.log" 2>&1 &
+  ;;
+environment)
+  XSCREENSAVER_WINDOW=$hex_panel "$work/show/test" >"$work/show.log" 2>&1 &
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+show_pid=$!
+xvfb_track "$show_pid"
+
+# Both pictures appear inside the panel, one after the other, and nothing outside it.
+seen=""
+for i in $(seq 1 12); do
+  sleep 0.5
+  expect_running "while drawing"
+  shot "$work/shot-$i.png"
+  inside=$(classify_region "$work/shot-$i.png" 104 104 312 232)
+  case $inside in red | blue) case " $seen " in *" $inside "*) ;; *) seen="$seen $inside" ;; esac ;; esac
+  [ "$(echo $seen | wc -w)" -ge 2 ] && break
+done
+echo "pictures seen inside the panel:$seen"
+[ "$(echo $seen | wc -w)" -ge 2 ] || fail "the panel did not show both pictures (saw:$seen)"
+outside=$(classify_region "$work/shot-$i.png" 440 360 190 110)
+[ "$outside" = black ] || fail "the show drew outside the panel ($outside)"
+
+# Keys, clicks and moves over the show do not end it: only the host does.
+xdotool mousemove 200 200 click 1 key x mousemove 250 250 mousemove 300 300
+sleep 0.5
+expect_running "after a key and a click"
+
+if [ "$case_name" = window-id ]; then
+  # The host makes its window larger: the show follows and fills the new area.
+  xdotool windowsize "$panel" 480 360
+  sleep 1.5
+  shot "$work/resized.png"
+  grown=$(classify_region "$work/resized.png" 440 360 130 90)
+  echo "the area the panel grew by shows: $grown"
+  case $grown in red | blue | mixed) ;; *) fail "the show did not follow the resize ($grown)" ;; esac
+fi
+
+kill -TERM "$show_pid"
+wait_exit "$show_pid" 5
+[ "$exit_code" = 0 ] || fail "SIGTERM did not end the show with code 0 (got $exit_code)"
+pgrep -f "$work/show/test" >/dev/null && fail "a process of the show is left"
+echo "PASS: $case_name"
