@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   libx11-dev libxrandr-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick ffmpeg fonts-dejavu-core
+  xscreensaver dpkg-dev
   clang libclang-rt-14-dev
 )
 
