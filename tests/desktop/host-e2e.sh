@@ -3,7 +3,8 @@
 #   host-e2e.sh CASE BIN_DIR WORK_DIR
 # Cases: window-id (the window of another process, given by -window-id: drawn into, followed
 # through a resize, ended by SIGTERM), environment (the window in XSCREENSAVER_WINDOW, no
-# argument). Exit 0: passed; 77: skipped (a tool is missing); anything else: failed.
+# argument), handover (a host starts the next run while the last is ending: the next one waits
+# for the lock and runs; a start while one runs gives up after its wait). Exit 0: passed; 77: skipped (a tool is missing); anything else: failed.
 set -u
 case_name=$1 bin=$(cd "$2" && pwd) work=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,6 +42,23 @@ window-id)
   ;;
 environment)
   XSCREENSAVER_WINDOW=$hex_panel "$work/show/test" >"$work/show.log" 2>&1 &
+  ;;
+handover)
+  "$work/show/test" -window-id "$panel" >"$work/first.log" 2>&1 &
+  first_pid=$!
+  xvfb_track "$first_pid"
+  sleep 1.5
+  kill -0 "$first_pid" 2>/dev/null || fail "the first run ended early"
+  # A second start while the first runs ends with code 0 after its wait, leaving the first.
+  "$work/show/test" -window-id "$panel" >"$work/second.log" 2>&1
+  second_code=$?
+  [ "$second_code" = 0 ] || fail "the refused start ended with $second_code"
+  kill -0 "$first_pid" 2>/dev/null || fail "the first run ended when a second started"
+  # The host ends the first and at once starts the next, as XScreenSaver does on a change.
+  kill -TERM "$first_pid"
+  "$work/show/test" -window-id "$panel" >"$work/show.log" 2>&1 &
+  wait_exit "$first_pid" 5
+  [ "$exit_code" = 0 ] || fail "SIGTERM did not end the first run with code 0 (got $exit_code)"
   ;;
 *)
   fail "unknown case $case_name"
