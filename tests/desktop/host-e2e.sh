@@ -3,7 +3,7 @@
 #   host-e2e.sh CASE BIN_DIR WORK_DIR
 # Cases: window-id (the window of another process, given by -window-id: drawn into, followed
 # through a resize, ended by SIGTERM), environment (the window in XSCREENSAVER_WINDOW, no
-# argument), handover (a host starts the next run while the last is ending: the next one waits
+# argument), root (-root on a screen without a virtual root: the whole screen), handover (a host starts the next run while the last is ending: the next one waits
 # for the lock and runs; a start while one runs gives up after its wait). Exit 0: passed; 77: skipped (a tool is missing); anything else: failed.
 set -u
 case_name=$1 bin=$(cd "$2" && pwd) work=$3
@@ -39,6 +39,9 @@ make_show "$work/show" test "$bin/zelvoscreen" MousePress=1 KeyboardPress=1 Mous
 case $case_name in
 window-id)
   "$work/show/test" -window-id "$hex_panel" >"$work/show.log" 2>&1 &
+  ;;
+root)
+  "$work/show/test" -root >"$work/show.log" 2>&1 &
   ;;
 environment)
   XSCREENSAVER_WINDOW=$hex_panel "$work/show/test" >"$work/show.log" 2>&1 &
@@ -80,7 +83,11 @@ done
 echo "pictures seen inside the panel:$seen"
 [ "$(echo $seen | wc -w)" -ge 2 ] || fail "the panel did not show both pictures (saw:$seen)"
 outside=$(classify_region "$work/shot-$i.png" 440 360 190 110)
-[ "$outside" = black ] || fail "the show drew outside the panel ($outside)"
+if [ "$case_name" = root ]; then
+  case $outside in red | blue | mixed) ;; *) fail "the show on the root does not fill the screen ($outside)" ;; esac
+else
+  [ "$outside" = black ] || fail "the show drew outside the panel ($outside)"
+fi
 
 # Keys, clicks and moves over the show do not end it: only the host does.
 xdotool mousemove 200 200 click 1 key x mousemove 250 250 mousemove 300 300
