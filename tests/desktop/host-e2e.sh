@@ -17,6 +17,8 @@ trap xvfb_cleanup EXIT
 rm -rf "$work"
 mkdir -p "$work"
 unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
+# A sanitizer build of the program checks for leaks at its end; these are the system's own.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"

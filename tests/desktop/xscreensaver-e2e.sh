@@ -17,6 +17,10 @@ rm -rf "$work"
 mkdir -p "$work/home" "$work/runtime" "$work/shots"
 chmod 700 "$work/runtime"
 unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
+# In a sanitizer build the leak check at the program's end takes tens of seconds when the
+# program runs as another user, longer than a host waits; host-e2e.sh checks the same ending
+# for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
 prefix=$work/prefix
 
@@ -39,7 +43,8 @@ fail() {
 ours_running() { pgrep -f "^$sample" >/dev/null; }
 cleanup() {
   [ -n "${DISPLAY:-}" ] && xss xscreensaver-command -exit >/dev/null 2>&1
-  pkill -TERM -f "^$sample" 2>/dev/null
+  # Only the programs of this case's own prefix; one stuck in its ending ignores SIGTERM.
+  pkill -KILL -f "^$sample" 2>/dev/null
   xvfb_cleanup
 }
 trap cleanup EXIT
