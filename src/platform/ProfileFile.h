@@ -17,7 +17,7 @@
 // written key (or adding one); every other byte of the file, comments, unknown keys and line
 // ends included, stays as it was. Flush writes the whole text to a fresh temporary file in the
 // same folder and renames it over the target, so the file on disk is always either the old or
-// the new version.
+// the new version. A temporary file left by a save that was killed is removed by the next save.
 #include <cstddef>
 #include <cstdint>
 #include <string>
