@@ -4,6 +4,7 @@
 #include "IntegerText.h"
 #include "TextCase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -135,15 +136,33 @@ void ProfileFile::Open(std::string fileName) {
     fileName_ = std::move(fileName);
     isOpen_ = true;
     modified_ = false;
+    tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
-    if (const auto text = ReadFileBytes(fileName_)) Parse(*text);
+    struct stat st {};
+    if (::stat(fileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        tooLarge_ = true;
+        return;
+    }
+    const auto text = ReadFileBytes(fileName_);
+    if (!text) return;
+    // The file may have grown since stat; the line count bounds the memory of short lines.
+    const std::size_t lineBreaks = static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')) +
+                                   static_cast<std::size_t>(std::count(text->begin(), text->end(), '\r'));
+    if (text->size() > kMaxFileBytes || lineBreaks > kMaxLines) {
+        tooLarge_ = true;
+        return;
+    }
+    lines_.reserve(lineBreaks + 1);
+    Parse(*text);
 }
 
 void ProfileFile::Close() {
     fileName_.clear();
     isOpen_ = false;
     modified_ = false;
+    tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
 }
@@ -387,7 +406,7 @@ std::string ProfileFile::Text() const {
 }
 
 bool ProfileFile::Flush() {
-    if (!isOpen_) return false;
+    if (!isOpen_ || tooLarge_) return false;
     if (!modified_) return true;
     if (!ReplaceFile(fileName_, Text())) return false;
     modified_ = false;

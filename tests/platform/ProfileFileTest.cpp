@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -460,4 +461,58 @@ TEST(ProfileFileRead, NamesOfNoRegularFileReadAsEmptyWithoutWaiting) {
         EXPECT_TRUE(profile.ReadSectionNames().empty());
         EXPECT_EQ(profile.Text(), "");
     }
+}
+
+// Settings files that would exhaust memory are not read and never overwritten; the size limit
+// and the line limit are each passed by one file.
+TEST(ProfileFileRead, HugeFilesReadAsEmptyAndAreNeverOverwritten) {
+    TempFolder folder;
+    struct Huge {
+        const char* what;
+        std::string line;
+        std::size_t bytes;
+    };
+    const Huge cases[] = {
+        {"100 MB of long lines", "[S]\nk=" + std::string(1000, 'v') + "\n", std::size_t(100) << 20},
+        {"more lines than allowed", "a\n", (ProfileFile::kMaxLines + 10) * 2},
+    };
+    for (const Huge& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "huge.ini";
+        {
+            std::string chunk;
+            while (chunk.size() < (std::size_t(1) << 20)) chunk += c.line;
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (std::size_t written = 0; written < c.bytes; written += chunk.size()) out << chunk;
+        }
+        const auto sizeBefore = std::filesystem::file_size(path);
+        ProfileFile profile(path);
+        EXPECT_TRUE(profile.TooLarge());
+        EXPECT_EQ(profile.ReadString("S", "k", "default"), "default");
+        profile.WriteString("S", "k", "1");
+        EXPECT_FALSE(profile.Flush());
+        EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+        std::filesystem::remove(path);
+    }
+}
+
+// Random bytes are read as some text and written back unchanged apart from the written key.
+TEST(ProfileFileRead, RandomBytesReadAndSaveWithoutLoss) {
+    TempFolder folder;
+    std::string bytes(1 << 20, '\0');
+    unsigned seed = 99;
+    for (char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<char>(seed >> 24);
+    }
+    const std::string path = folder.Write("random.ini", bytes);
+    ProfileFile profile(path);
+    EXPECT_FALSE(profile.TooLarge());
+    EXPECT_EQ(profile.Text(), bytes);
+    (void)profile.ReadSectionNames();
+    profile.WriteString("Zelvo Added", "Key", "value");
+    ASSERT_TRUE(profile.Flush());
+    const std::string saved = ReadWholeFile(path);
+    EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
+    EXPECT_EQ(ProfileFile(path).ReadString("Zelvo Added", "Key", ""), "value");
 }
