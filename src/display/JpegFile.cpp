@@ -3,11 +3,15 @@
 // destructor in DecodeJpeg is created before that point.
 #include "PictureFile.h"
 
+#include "FileBytes.h"
+
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 extern "C" {
@@ -173,10 +177,15 @@ std::string DecodeJpeg(std::FILE* file, const CoverRequest& cover, DecodedPictur
 }  // namespace
 
 bool ReadJpegPicture(const std::string& fileName, const CoverRequest& cover, DecodedPicture& out) {
-    std::error_code ec;
-    if (!std::filesystem::exists(fileName, ec)) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) throw EPictureError("cannot open " + fileName);
+    // Only a regular file is read: a FIFO would block the show, a device never end.
+    const int fd = OpenRegularFile(fileName);
+    if (fd < 0 && errno == ENOENT) return false;
+    if (fd < 0) throw EPictureError("cannot open " + fileName + " as a picture file");
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throw EPictureError("cannot open " + fileName);
+    }
     DecodedPicture decoded;
     const std::string failure = DecodeJpeg(file.get(), cover, decoded);
     if (!failure.empty()) throw EPictureError(fileName + ": " + failure);
