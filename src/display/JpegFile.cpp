@@ -3,7 +3,7 @@
 // destructor in DecodeJpeg is created before that point.
 #include "PictureFile.h"
 
-#include "FileBytes.h"
+#include "RegularFile.h"
 
 #include <unistd.h>
 

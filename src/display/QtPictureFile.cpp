@@ -1,7 +1,7 @@
 // Formats other than JPEG, read through Qt's image reader.
 #include "PictureFile.h"
 
-#include "FileBytes.h"
+#include "RegularFile.h"
 
 #include <unistd.h>
 

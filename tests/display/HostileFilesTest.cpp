@@ -23,16 +23,18 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+// Sanitizers reserve terabytes of address space for their shadow memory, so the address-space
+// limit cannot be set under them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr bool kSanitized = false;
 #endif
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr bool kSanitized = false;
 #endif
 
 // How the full read judged the file.
@@ -60,7 +62,7 @@ struct ChildRun {
 ChildRun RunInChild(const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!kAddressSanitizer) {
+        if (!kSanitized) {
             const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
             ::setrlimit(RLIMIT_AS, &limit);
         }
@@ -180,7 +182,7 @@ struct HostileCase {
     const char* name;       // file name; its extension picks the reader
     Outcome expected;       // of the full read
     std::function<void(const TempFolder&, const std::string& path)> make;
-    bool skipUnderAddressSanitizer = false;  // needs more memory than a sanitized run may take
+    bool skipWhenSanitized = false;  // needs the address-space limit
 };
 
 void Bytes(const std::string& path, const std::string& bytes) { WriteBytes(path, bytes); }
@@ -266,7 +268,7 @@ class HostileFiles : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(HostileFiles, AreJudgedWithoutCrashHangOrRunawayMemory) {
     const HostileCase& c = Cases()[GetParam()];
-    if (kAddressSanitizer && c.skipUnderAddressSanitizer) GTEST_SKIP() << "needs the address-space limit";
+    if (kSanitized && c.skipWhenSanitized) GTEST_SKIP() << "needs the address-space limit";
     TempFolder folder;
     const std::string path = folder.File(c.name);
     c.make(folder, path);
