@@ -59,13 +59,18 @@ struct ChildRun {
     long peakKb = 0;      // resident set high-water mark of the child
 };
 
+// Under a sanitizer the body runs in this process: the sanitizer reports a crash itself, and
+// forking a process that may already run threads is not supported there.
 ChildRun RunInChild(const std::function<int()>& body) {
+    if (kSanitized) {
+        ChildRun run;
+        run.code = body();
+        return run;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!kSanitized) {
-            const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
+        const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
+        ::setrlimit(RLIMIT_AS, &limit);
         ::alarm(kWatchdogSeconds);
         ::_exit(body());
     }

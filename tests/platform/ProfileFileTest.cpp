@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -398,6 +400,20 @@ TEST(ProfileFileFlush, KilledSavesLeaveAWholeFileAndNoPileOfTemporaries) {
         WriteGeneration(first, 0);
         ASSERT_TRUE(first.Flush());
     }
+    // Kills fall anywhere within about three saves, however fast this build saves (a sanitizer
+    // build is several times slower).
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ProfileFile timed(path);
+        WriteGeneration(timed, 0);
+        timed.WriteString("Data", "Key0", "changed");
+        ASSERT_TRUE(timed.Flush());
+        WriteGeneration(timed, 0);
+        ASSERT_TRUE(timed.Flush());
+    }
+    const auto saveMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::steady_clock::now() - start).count() / 2;
+    const unsigned spreadMicroseconds = static_cast<unsigned>(std::max<long long>(3000, 3 * saveMicroseconds));
     constexpr int kKills = 200;
     unsigned seed = 12345;
     int lastGen = 0;
@@ -414,7 +430,7 @@ TEST(ProfileFileFlush, KilledSavesLeaveAWholeFileAndNoPileOfTemporaries) {
             }
         }
         seed = seed * 1103515245u + 12345u;
-        ::usleep(200 + (seed >> 8) % 3000);  // microseconds
+        ::usleep(200 + (seed >> 8) % spreadMicroseconds);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
