@@ -68,6 +68,8 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
             }
         }
     }
+    if (!PlausiblePictureSize(stored.width(), stored.height(), file.size()))
+        throw EPictureError("picture size out of all proportion to the file: " + fileName);
     if (static_cast<long long>(decodeSize.width()) * decodeSize.height() > kMaxDecodedPixels)
         throw EPictureError("picture too large: " + fileName);
 

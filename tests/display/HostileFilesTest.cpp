@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
@@ -254,6 +255,10 @@ const std::vector<HostileCase>& Cases() {
         {"bomb-20000.png", Outcome::Refused, [](auto&, auto& p) { Bytes(p, PngBomb(20000)); }},
         // 67 megapixels, under the limit of what is decoded: read, in bounded memory.
         {"bomb-8192.png", Outcome::Loaded, [](auto&, auto& p) { Bytes(p, PngBomb(8192)); }, true},
+        // Found by the picture fuzzer: 27 bytes read as a GIF whose screen of 18 000 x 32 768
+        // pixels took seconds and gigabytes to fill.
+        {"fuzz-gif-screen-bomb.gif", Outcome::Refused,
+         [](auto&, auto& p) { Bytes(p, ReadBytes(std::string(ZELVO_TEST_DATA_DIR) + "/hostile/gif-screen-bomb.gif")); }},
         {"folder.jpg", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"folder.png", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"fifo.jpg", Outcome::Refused, [](auto&, auto& p) { ::mkfifo(p.c_str(), 0600); }},
