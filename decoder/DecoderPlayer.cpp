@@ -4,11 +4,24 @@
 #include <limits>
 #include <vector>
 
+#include <fcntl.h>
 #include <mpg123.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+// Whether fileName names a regular file (links followed). Opened without waiting, so that a
+// FIFO named in a music list is refused at once instead of blocking until a writer comes.
+bool IsRegularFile(const char* fileName) {
+    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
 
 // Decoded bytes per output write: about 90 ms of stereo sound at 44.1 kHz, short enough for
 // Stop and Pause to take effect at once.
@@ -85,7 +98,7 @@ std::int32_t DecoderPlayer::Open(const char* fileName, bool fromStream,
         if (const std::int32_t error = OpenStream(callbacks, component); error != MPEG_ERR_NONE)
             return error;
     } else {
-        if (fileName == nullptr || *fileName == '\0') return Fail(MPEG_ERR_INPUT);
+        if (fileName == nullptr || *fileName == '\0' || !IsRegularFile(fileName)) return Fail(MPEG_ERR_INPUT);
         decoder_ = NewDecoder(false);
         if (decoder_ == nullptr) return Fail(MPEG_ERR_INTERNAL);
         if (mpg123_open(decoder_, fileName) != MPG123_OK) {

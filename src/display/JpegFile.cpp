@@ -3,11 +3,16 @@
 // destructor in DecodeJpeg is created before that point.
 #include "PictureFile.h"
 
+#include "RegularFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 extern "C" {
@@ -110,7 +115,7 @@ void CmykToBgr(const JSAMPLE* cmyk, std::uint8_t* bgr, int width, bool inverted)
 }
 
 // Returns an empty text on success, else libjpeg's message (or the refusal).
-std::string DecodeJpeg(std::FILE* file, const CoverRequest& cover, DecodedPicture& out) {
+std::string DecodeJpeg(std::FILE* file, long long fileBytes, const CoverRequest& cover, DecodedPicture& out) {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     Bitmap pixels;
@@ -131,6 +136,11 @@ std::string DecodeJpeg(std::FILE* file, const CoverRequest& cover, DecodedPictur
 
     const int orientation = ExifOrientation(cinfo);
     const TSize stored{int(cinfo.image_width), int(cinfo.image_height)};
+    if (!PlausiblePictureSize(cinfo.image_width, cinfo.image_height, fileBytes)) {
+        refusal = "picture size out of all proportion to the file";
+        jpeg_destroy_decompress(&cinfo);
+        return refusal;
+    }
     const TSize upright = SwapsSides(orientation) ? TSize{stored.Height, stored.Width} : stored;
     std::optional<TSize> need = cover ? cover(upright) : std::nullopt;
     if (need && SwapsSides(orientation)) need = TSize{need->Height, need->Width};
@@ -173,12 +183,19 @@ std::string DecodeJpeg(std::FILE* file, const CoverRequest& cover, DecodedPictur
 }  // namespace
 
 bool ReadJpegPicture(const std::string& fileName, const CoverRequest& cover, DecodedPicture& out) {
-    std::error_code ec;
-    if (!std::filesystem::exists(fileName, ec)) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) throw EPictureError("cannot open " + fileName);
+    // Only a regular file is read: a FIFO would block the show, a device never end.
+    const int fd = OpenRegularFile(fileName);
+    if (fd < 0 && errno == ENOENT) return false;
+    if (fd < 0) throw EPictureError("cannot open " + fileName + " as a picture file");
+    struct stat st {};
+    const long long fileBytes = ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throw EPictureError("cannot open " + fileName);
+    }
     DecodedPicture decoded;
-    const std::string failure = DecodeJpeg(file.get(), cover, decoded);
+    const std::string failure = DecodeJpeg(file.get(), fileBytes, cover, decoded);
     if (!failure.empty()) throw EPictureError(fileName + ": " + failure);
     out = std::move(decoded);
     return true;

@@ -21,6 +21,16 @@ public:
 // Pictures whose decoded size, after the best reduction, exceeds this many pixels are refused.
 inline constexpr long long kMaxDecodedPixels = 1LL << 28;
 
+// No picture format packs more than this many pixels into one byte of file (deflate and LZW
+// stay near a thousand, 1-bit PNG near eight thousand); a file that claims more, such as a GIF
+// whose logical screen dwarfs its few bytes, is a decompression bomb and is refused unread.
+inline constexpr long long kMaxPixelsPerFileByte = 16384;
+
+// Whether a file of fileBytes bytes may hold a picture of width x height.
+[[nodiscard]] inline bool PlausiblePictureSize(long long width, long long height, long long fileBytes) {
+    return width * height <= (fileBytes > 0 ? fileBytes : 1) * kMaxPixelsPerFileByte;
+}
+
 // Given the file's own size (orientation applied), the size the decoded pixels must cover, or
 // nothing for the full size.
 using CoverRequest = std::function<std::optional<TSize>(TSize fileSize)>;

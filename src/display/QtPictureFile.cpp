@@ -1,12 +1,18 @@
 // Formats other than JPEG, read through Qt's image reader.
 #include "PictureFile.h"
 
+#include "RegularFile.h"
+
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -36,7 +42,15 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
     const QByteArray format = FormatOf(extensionUpper);
     if (format.isEmpty()) throw EPictureError("unknown picture format: " + fileName);
     QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QImageReader reader(QString::fromStdString(fileName), format);
+    // Only a regular file is read: a FIFO would block the show, a device never end.
+    const int fd = OpenRegularFile(fileName);
+    if (fd < 0) throw EPictureError("cannot open " + fileName + " as a picture file");
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EPictureError("cannot open " + fileName);
+    }
+    QImageReader reader(&file, format);
     reader.setAutoTransform(true);
     if (!reader.canRead()) throw EPictureError("cannot read " + fileName);
     const QSize stored = reader.size();
@@ -54,26 +68,36 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
             }
         }
     }
+    if (!PlausiblePictureSize(stored.width(), stored.height(), file.size()))
+        throw EPictureError("picture size out of all proportion to the file: " + fileName);
     if (static_cast<long long>(decodeSize.width()) * decodeSize.height() > kMaxDecodedPixels)
         throw EPictureError("picture too large: " + fileName);
 
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull()) throw EPictureError("cannot decode " + fileName + ": " + reader.errorString().toStdString());
-    image = image.convertToFormat(QImage::Format_ARGB32);
 
     DecodedPicture out;
     out.FileSize = upright;
     out.Pixels = Bitmap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::uint8_t* dst = out.Pixels.Row(y);
-        for (int x = 0; x < image.width(); ++x, dst += 3) {
-            const QRgb p = src[x];
-            const int a = flatten ? qAlpha(p) : 255;
-            auto blend = [a](int c, int bg) { return static_cast<std::uint8_t>((c * a + bg * (255 - a) + 127) / 255); };
-            dst[0] = blend(qBlue(p), background.Blue);
-            dst[1] = blend(qGreen(p), background.Green);
-            dst[2] = blend(qRed(p), background.Red);
+    // Converted a band of rows at a time: a whole converted copy would need four bytes a pixel
+    // on top of the decoded image and the bitmap. A conversion that runs out of memory gives a
+    // null image, which must not pass for an empty picture.
+    constexpr int kBandRows = 64;
+    for (int top = 0; top < image.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height() - top);
+        const QImage band = image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+        if (band.isNull()) throw EPictureError("not enough memory for " + fileName);
+        for (int y = 0; y < rows; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+            std::uint8_t* dst = out.Pixels.Row(top + y);
+            for (int x = 0; x < image.width(); ++x, dst += 3) {
+                const QRgb p = src[x];
+                const int a = flatten ? qAlpha(p) : 255;
+                auto blend = [a](int c, int bg) { return static_cast<std::uint8_t>((c * a + bg * (255 - a) + 127) / 255); };
+                dst[0] = blend(qBlue(p), background.Blue);
+                dst[1] = blend(qGreen(p), background.Green);
+                dst[2] = blend(qRed(p), background.Red);
+            }
         }
     }
     return out;

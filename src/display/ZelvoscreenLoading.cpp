@@ -10,6 +10,8 @@
 #include "PictureScaling.h"
 #include "Random.h"
 
+#include <new>
+
 namespace {
 
 [[nodiscard]] bool IsJpegExtension(const std::string& ext) { return ext == ".JPG" || ext == ".JPEG"; }
@@ -26,12 +28,16 @@ void TCustomZelvoscreen::ReadPicture(TPicture& P, const std::string& FileName, c
                                      DecodedPicture* decoded) {
     const std::string ext = UpperExtension(FileName);
     DecodedPicture d;
-    if (IsJpegExtension(ext)) {
-        if (!ReadJpegPicture(FileName, cover, d)) return;  // a missing JPEG leaves P as it was
-    } else {
-        // Only JPEG and BMP pictures are used as read; every other format is flattened onto
-        // Color, so that its transparent parts show the background colour.
-        d = ReadQtPicture(FileName, ext, color_, ext != ".BMP", cover);
+    try {
+        if (IsJpegExtension(ext)) {
+            if (!ReadJpegPicture(FileName, cover, d)) return;  // a missing JPEG leaves P as it was
+        } else {
+            // Only JPEG and BMP pictures are used as read; every other format is flattened onto
+            // Color, so that its transparent parts show the background colour.
+            d = ReadQtPicture(FileName, ext, color_, ext != ".BMP", cover);
+        }
+    } catch (const std::bad_alloc&) {
+        throw EPictureError("not enough memory for " + FileName);
     }
     if (decoded) decoded->FileSize = d.FileSize;
     P.SetBitmap(std::move(d.Pixels));

@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include "AudioOutput.h"
+#include "RegularFile.h"
 #include "MainThread.h"
 
 namespace {
@@ -37,7 +38,10 @@ TMediaPlayer::~TMediaPlayer() {
 void TMediaPlayer::Open() {
     Close();
     auto sound = std::make_unique<Sound>();
-    sound->file = sf_open(fileName_.c_str(), SFM_READ, &sound->info);
+    // Only a regular file is played: a FIFO would block the caller, a device never end.
+    const int fd = OpenRegularFile(fileName_);
+    if (fd < 0) throw EMediaPlayerError("Cannot open \"" + fileName_ + "\" as a sound file");
+    sound->file = sf_open_fd(fd, SFM_READ, &sound->info, SF_TRUE);  // closes fd in every case
     if (sound->file == nullptr)
         throw EMediaPlayerError("Cannot open \"" + fileName_ + "\": " + sf_strerror(nullptr));
     if (sound->info.channels <= 0 || sound->info.samplerate <= 0)

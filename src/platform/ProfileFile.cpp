@@ -4,9 +4,11 @@
 #include "IntegerText.h"
 #include "TextCase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,27 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     return fileName;
 }
 
+// A save cut short by a kill or a power loss leaves its temporary file ".<base>.XXXXXX" behind;
+// the next save removes such leftovers so that they never pile up. A second program saving the
+// same file at the very same moment would lose its temporary file and fail its save, leaving
+// the file on disk as it was.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefix = "." + base + ".";
+    constexpr std::size_t kRandomPartLength = 6;  // the XXXXXX of mkostemp
+    const uid_t self = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kRandomPartLength || !name.starts_with(prefix)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != self) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Replaces fileName with text atomically. Any failure leaves the old file as it was.
 [[nodiscard]] bool ReplaceFile(const std::string& fileName, std::string_view text) {
     const std::string target = ReplaceTarget(fileName);
@@ -83,6 +106,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
         mode = 0666 & ~mask;
     }
 
+    RemoveLeftoverTemporaries(folder, base);
     // mkostemp creates the fresh name with O_CREAT | O_EXCL, so no existing file or link is
     // ever opened in its place.
     std::string pattern = folder + "/." + base + ".XXXXXX";
@@ -112,15 +136,33 @@ void ProfileFile::Open(std::string fileName) {
     fileName_ = std::move(fileName);
     isOpen_ = true;
     modified_ = false;
+    tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
-    if (const auto text = ReadFileBytes(fileName_)) Parse(*text);
+    struct stat st {};
+    if (::stat(fileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        tooLarge_ = true;
+        return;
+    }
+    const auto text = ReadFileBytes(fileName_);
+    if (!text) return;
+    // The file may have grown since stat; the line count bounds the memory of short lines.
+    const std::size_t lineBreaks = static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')) +
+                                   static_cast<std::size_t>(std::count(text->begin(), text->end(), '\r'));
+    if (text->size() > kMaxFileBytes || lineBreaks > kMaxLines) {
+        tooLarge_ = true;
+        return;
+    }
+    lines_.reserve(lineBreaks + 1);
+    Parse(*text);
 }
 
 void ProfileFile::Close() {
     fileName_.clear();
     isOpen_ = false;
     modified_ = false;
+    tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
 }
@@ -364,7 +406,7 @@ std::string ProfileFile::Text() const {
 }
 
 bool ProfileFile::Flush() {
-    if (!isOpen_) return false;
+    if (!isOpen_ || tooLarge_) return false;
     if (!modified_) return true;
     if (!ReplaceFile(fileName_, Text())) return false;
     modified_ = false;

@@ -17,7 +17,7 @@
 // written key (or adding one); every other byte of the file, comments, unknown keys and line
 // ends included, stays as it was. Flush writes the whole text to a fresh temporary file in the
 // same folder and renames it over the target, so the file on disk is always either the old or
-// the new version.
+// the new version. A temporary file left by a save that was killed is removed by the next save.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +34,12 @@ public:
     // terminating character, and the list itself ends with one more.
     static constexpr std::size_t kKeyNameBufferSize = 16384;
 
+    // A file larger than this many bytes, or of more than kMaxLines lines, is not read: it
+    // reads as an empty file and is never written, so that the file stays as it was while
+    // the program runs with its defaults. Memory stays bounded by a few hundred megabytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
+    static constexpr std::size_t kMaxLines = std::size_t(1) << 20;
+
     // A closed profile: reads as an empty file; writes are kept in memory and Flush fails.
     ProfileFile() = default;
     explicit ProfileFile(std::string fileName);
@@ -43,6 +49,8 @@ public:
     void Close();
     [[nodiscard]] bool IsOpen() const { return isOpen_; }
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
+    // Whether the open file was too large to read (see kMaxFileBytes); Flush then fails.
+    [[nodiscard]] bool TooLarge() const { return tooLarge_; }
 
     // The value of key in section, or defaultValue when the section or the key is missing
     // or the key has no "=". A present key with an empty value reads as "".
@@ -81,7 +89,7 @@ public:
     // Writes the text to disk when it was changed: temporary file beside the target (fresh name,
     // exclusive create), fsync, rename over the target, keeping the target's permission bits.
     // On any failure the old file stays as it was, the changes stay in memory and the result is
-    // false. True when nothing needed writing.
+    // false; so also for a file that was too large to read. True when nothing needed writing.
     bool Flush();
 
     // The whole text as it would be written.
@@ -109,6 +117,7 @@ private:
     std::string fileName_;
     bool isOpen_ = false;
     bool modified_ = false;
+    bool tooLarge_ = false;
     std::vector<Line> lines_;
     // Lower-case "section\nkey" to the line of its first entry: a list section of thousands of
     // entries is read key by key, which must not cost a scan of the file each.

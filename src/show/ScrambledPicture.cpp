@@ -1,25 +1,34 @@
 #include "ScrambledPicture.h"
 
+#include "FileBytes.h"
 #include "FileHelpers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
+// Scrambled pictures are read whole into memory, twice over with the copy on disk; larger
+// files are refused rather than let exhaust the memory of an unattended show.
+constexpr std::uint64_t kMaxScrambledBytes = std::uint64_t(256) << 20;
+
 [[nodiscard]] std::vector<unsigned char> ReadAllBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("cannot read " + path);
-    return bytes;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > kMaxScrambledBytes)
+        throw std::runtime_error("scrambled picture too large: " + path);
+    // Only a regular file: a FIFO would block the show, a device never end.
+    const std::optional<std::string> text = ReadFileBytes(path);
+    if (!text) throw std::runtime_error("cannot read " + path);
+    return std::vector<unsigned char>(text->begin(), text->end());
 }
 
 // Writes all bytes to fd; false on any failure.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -223,6 +224,33 @@ TEST_F(DecoderLibraryTest, InputThatIsNoMpegAudioIsAnInputStreamError) {
         EXPECT_EQ(OpenFile(file), MPEG_ERR_INPUT) << file;
         EXPECT_EQ(lastError(), MPEG_ERR_INPUT) << file;
         EXPECT_EQ(getPlayerMode(), MPEG_MODE_CLOSED) << file;
+    }
+}
+
+// Names of no regular file are refused at once: a FIFO would block the opener until a writer
+// came, a device would be read forever.
+TEST_F(DecoderLibraryTest, NamesOfNoRegularFileAreAnInputStreamError) {
+    ASSERT_EQ(mkfifo(Path("fifo.mp3").c_str(), 0600), 0);
+    fs::create_directory(Path("folder.mp3"));
+    fs::create_symlink("/dev/zero", Path("zero.mp3"));
+    for (const std::string& file : {Path("fifo.mp3"), Path("folder.mp3"), Path("zero.mp3")}) {
+        EXPECT_EQ(OpenFile(file), MPEG_ERR_INPUT) << file;
+        EXPECT_EQ(getPlayerMode(), MPEG_MODE_CLOSED) << file;
+    }
+}
+
+// A file cut short plays what it holds and finishes.
+TEST_F(DecoderLibraryTest, TruncatedMp3PlaysToItsEnd) {
+    const std::string whole = ReadFileBytes(TestData("tone.mp3"));
+    for (const std::size_t keep : {whole.size() / 2, std::size_t(700), std::size_t(100)}) {
+        SCOPED_TRACE(keep);
+        WriteFileBytes(Path("cut.mp3"), whole.substr(0, keep));
+        if (OpenFile(Path("cut.mp3")) != 0) {
+            EXPECT_EQ(lastError(), MPEG_ERR_INPUT);
+            continue;
+        }
+        ASSERT_TRUE(PlayToWave(0, 0));
+        EXPECT_EQ(close(), 0);
     }
 }
 

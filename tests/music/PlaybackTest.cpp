@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 #include "MPEGPlay.h"
@@ -97,7 +99,16 @@ TEST_F(MediaPlayback, OpenRaisesForAFileItCannotPlay) {
     TMediaPlayer player;
     player.Close();  // nothing open: harmless
     WriteFileBytes(Path("noise.wav"), "not a sound file");
-    for (const std::string& file : {Path("missing.wav"), Path("noise.wav")}) {
+    WriteFileBytes(Path("empty.wav"), "");
+    const std::string whole = ReadFileBytes(TestData("tone.wav"));
+    WriteFileBytes(Path("header-only.wav"), whole.substr(0, 20));
+    // Names of no regular file: a FIFO must not block the opener, a device not be read forever.
+    ASSERT_EQ(::mkfifo(Path("fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Path("zero.wav"));
+    std::filesystem::create_directory(Path("folder.wav"));
+    for (const std::string& file : {Path("missing.wav"), Path("noise.wav"), Path("empty.wav"),
+                                    Path("header-only.wav"), Path("fifo.wav"), Path("zero.wav"),
+                                    Path("folder.wav")}) {
         player.SetFileName(file);
         EXPECT_THROW(player.Open(), EMediaPlayerError) << file;
         EXPECT_EQ(player.Mode(), TMPModes::mpNotReady);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -351,3 +355,180 @@ TEST(IntegerText, ParseIntegerHasNoZeroXPrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+// Generation `gen` of a sizeable settings file: every value names its generation, so a file
+// mixed from two saves or cut short is told apart from a whole one.
+constexpr int kKillTestKeys = 2000;
+
+void WriteGeneration(ProfileFile& profile, int gen) {
+    for (int i = 0; i < kKillTestKeys; ++i)
+        profile.WriteString("Data", "Key" + std::to_string(i),
+                            "generation " + std::to_string(gen) + " of value " + std::to_string(i));
+    profile.WriteInteger("Tail", "End", gen);
+}
+
+// The generation the file holds when it is whole, else -1.
+int WholeGeneration(const std::string& path) {
+    const ProfileFile profile(path);
+    const int gen = profile.ReadInteger("Tail", "End", -1);
+    if (gen < 0) return -1;
+    for (int i = 0; i < kKillTestKeys; ++i) {
+        if (profile.ReadString("Data", "Key" + std::to_string(i), "") !=
+            "generation " + std::to_string(gen) + " of value " + std::to_string(i))
+            return -1;
+    }
+    return gen;
+}
+
+std::size_t LeftoverCount(const std::string& folder) {
+    std::size_t count = 0;
+    for (const auto& name : FolderNames(folder)) count += name != "s.ini" ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+// A save killed at any moment leaves the file whole, either as it was or as saved, and at most
+// the one temporary file of the save that was cut short; the next save removes that one.
+TEST(ProfileFileFlush, KilledSavesLeaveAWholeFileAndNoPileOfTemporaries) {
+    TempFolder folder;
+    const std::string path = folder / "s.ini";
+    {
+        ProfileFile first(path);
+        WriteGeneration(first, 0);
+        ASSERT_TRUE(first.Flush());
+    }
+    // Kills fall anywhere within about three saves, however fast this build saves (a sanitizer
+    // build is several times slower).
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ProfileFile timed(path);
+        WriteGeneration(timed, 0);
+        timed.WriteString("Data", "Key0", "changed");
+        ASSERT_TRUE(timed.Flush());
+        WriteGeneration(timed, 0);
+        ASSERT_TRUE(timed.Flush());
+    }
+    const auto saveMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::steady_clock::now() - start).count() / 2;
+    const unsigned spreadMicroseconds = static_cast<unsigned>(std::max<long long>(3000, 3 * saveMicroseconds));
+    constexpr int kKills = 200;
+    unsigned seed = 12345;
+    int lastGen = 0;
+    int changed = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProfileFile profile(path);
+            int gen = profile.ReadInteger("Tail", "End", 0);
+            for (;;) {
+                WriteGeneration(profile, ++gen);
+                if (!profile.Flush()) ::_exit(2);
+            }
+        }
+        seed = seed * 1103515245u + 12345u;
+        ::usleep(200 + (seed >> 8) % spreadMicroseconds);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, kill " << kill;
+        const int gen = WholeGeneration(path);
+        ASSERT_GE(gen, lastGen) << "file not whole after kill " << kill;
+        changed += gen != lastGen ? 1 : 0;
+        lastGen = gen;
+        ASSERT_LE(LeftoverCount(folder.Path()), 1u) << "after kill " << kill;
+    }
+    EXPECT_GT(changed, 0) << "no save finished between kills; the test proves nothing";
+
+    ProfileFile last(path);
+    WriteGeneration(last, lastGen + 1);
+    ASSERT_TRUE(last.Flush());
+    EXPECT_EQ(LeftoverCount(folder.Path()), 0u);
+    EXPECT_EQ(WholeGeneration(path), lastGen + 1);
+}
+
+// A temporary file of someone else's name pattern, or a folder of that name, is not touched.
+TEST(ProfileFileFlush, RemovesOnlyItsOwnLeftoverTemporaries) {
+    TempFolder folder;
+    const std::string path = folder.Write("s.ini", "[S]\nk=1\n");
+    folder.Write(".s.ini.AbC123", "leftover");
+    folder.Write(".s.ini.long-name", "kept");
+    folder.Write(".t.ini.AbC123", "kept");
+    folder.MakeFolder(".s.ini.Fold12");
+    ProfileFile profile(path);
+    profile.WriteString("S", "k", "2");
+    ASSERT_TRUE(profile.Flush());
+    EXPECT_EQ(FolderNames(folder.Path()),
+              (std::vector<std::string>{".s.ini.Fold12", ".s.ini.long-name", ".t.ini.AbC123", "s.ini"}));
+}
+
+// A settings file name that names no regular file reads as an empty file at once: a FIFO
+// without a writer must not block, a device must not be read forever.
+TEST(ProfileFileRead, NamesOfNoRegularFileReadAsEmptyWithoutWaiting) {
+    TempFolder folder;
+    const std::string fifo = folder / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/zero"), folder.Path()}) {
+        SCOPED_TRACE(name);
+        const ProfileFile profile(name);
+        EXPECT_TRUE(profile.ReadSectionNames().empty());
+        EXPECT_EQ(profile.Text(), "");
+    }
+}
+
+// Settings files that would exhaust memory are not read and never overwritten; the size limit
+// and the line limit are each passed by one file.
+TEST(ProfileFileRead, HugeFilesReadAsEmptyAndAreNeverOverwritten) {
+    TempFolder folder;
+    struct Huge {
+        const char* what;
+        std::string line;
+        std::size_t bytes;
+    };
+    const Huge cases[] = {
+        {"100 MB of long lines", "[S]\nk=" + std::string(1000, 'v') + "\n", std::size_t(100) << 20},
+        {"more lines than allowed", "a\n", (ProfileFile::kMaxLines + 10) * 2},
+    };
+    for (const Huge& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "huge.ini";
+        {
+            std::string chunk;
+            while (chunk.size() < (std::size_t(1) << 20)) chunk += c.line;
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (std::size_t written = 0; written < c.bytes; written += chunk.size()) out << chunk;
+        }
+        const auto sizeBefore = std::filesystem::file_size(path);
+        ProfileFile profile(path);
+        EXPECT_TRUE(profile.TooLarge());
+        EXPECT_EQ(profile.ReadString("S", "k", "default"), "default");
+        profile.WriteString("S", "k", "1");
+        EXPECT_FALSE(profile.Flush());
+        EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+        std::filesystem::remove(path);
+    }
+}
+
+// Random bytes are read as some text and written back unchanged apart from the written key.
+TEST(ProfileFileRead, RandomBytesReadAndSaveWithoutLoss) {
+    TempFolder folder;
+    std::string bytes(1 << 20, '\0');
+    unsigned seed = 99;
+    for (char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<char>(seed >> 24);
+    }
+    const std::string path = folder.Write("random.ini", bytes);
+    ProfileFile profile(path);
+    EXPECT_FALSE(profile.TooLarge());
+    EXPECT_EQ(profile.Text(), bytes);
+    (void)profile.ReadSectionNames();
+    profile.WriteString("Zelvo Added", "Key", "value");
+    ASSERT_TRUE(profile.Flush());
+    const std::string saved = ReadWholeFile(path);
+    EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
+    EXPECT_EQ(ProfileFile(path).ReadString("Zelvo Added", "Key", ""), "value");
+}

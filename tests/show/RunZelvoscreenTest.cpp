@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,6 +233,51 @@ TEST_F(DriverTest, UnreadablePictureKeepsThePreviousOne) {
     EXPECT_EQ(rig.driver->CurrentIndex, 1);
     EXPECT_EQ(CentreColour(rig.Display().Picture()), kRed);
     EXPECT_TRUE(rig.timer->Enabled());
+}
+
+// Entries that name no readable picture are passed over one a tick, plain or scrambled: a
+// FIFO (which would block a reader waiting for a writer), a device, a folder, a link loop, an
+// empty and a corrupt file. The picture after them is shown.
+TEST_F(DriverTest, BadEntriesArePassedOverOneATick) {
+    const std::string fifo = folder.File("fifo.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.jpg"));
+    std::filesystem::create_directory(folder.File("folder.png"));
+    std::filesystem::create_symlink(folder.File("loop.gif"), folder.File("loop.gif"));
+    WriteTextFile(folder.File("empty.jpg"), "");
+    WriteTextFile(folder.File("corrupt.png"), "\x89PNG\r\n\x1A\n not a picture");
+    const std::vector<std::string> bad = {fifo, folder.File("zero.jpg"), folder.File("folder.png"),
+                                          folder.File("loop.gif"), folder.File("empty.jpg"),
+                                          folder.File("corrupt.png")};
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+        ScreensaverSettings.ImageEncrypt = scrambled;
+        const std::string good = folder.File(scrambled ? "red-scrambled.bmp" : "red.bmp");
+        if (scrambled) UnscrambleFile(folder.File("red.bmp"), good);
+        ScreensaverSettings.Pictures = bad;
+        ScreensaverSettings.Pictures.push_back(good);
+        DriverRig rig;
+        for (std::size_t i = 0; i < bad.size(); ++i) {
+            ASSERT_TRUE(rig.Tick()) << bad[i];
+            EXPECT_EQ(rig.driver->CurrentIndex, int(i));
+            EXPECT_TRUE(rig.timer->Enabled());
+        }
+        ASSERT_TRUE(rig.Tick());
+        EXPECT_EQ(CentreColour(rig.Display().Picture()), kRed);
+    }
+}
+
+// A scrambled picture is read whole; one too large for that is refused before any reading
+// (the file here is sparse, so it costs no disk).
+TEST_F(DriverTest, HugeScrambledPictureIsRefusedUnread) {
+    const std::string huge = folder.File("huge.bmp");
+    WriteTextFile(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t(300) << 20);
+    bool loaded = false;
+    EXPECT_THROW((void)WithUnscrambledCopy(huge, folder.File("tempimagefile"),
+                                           [&](const std::string&) { loaded = true; }),
+                 std::runtime_error);
+    EXPECT_FALSE(loaded);
 }
 
 TEST_F(DriverTest, ScrambledPicturesGoThroughAFreshTemporaryFileThatIsRemoved) {
