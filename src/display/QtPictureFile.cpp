@@ -31,6 +31,17 @@ QByteArray FormatOf(const std::string& extensionUpper) {
     return {};
 }
 
+// The logical screen a GIF header declares. Qt's reader reports the extent of the first frame
+// as the size, yet fills a canvas of the screen: a frame of width 0 on a 17 923 x 13 380 screen
+// passes for a picture of 0 x 259 pixels.
+QSize GifLogicalScreen(const QByteArray& head) {
+    if (head.size() < 10) return {};
+    const auto le16 = [&head](int at) {
+        return int(static_cast<unsigned char>(head[at])) | int(static_cast<unsigned char>(head[at + 1])) << 8;
+    };
+    return QSize(le16(6), le16(8));
+}
+
 bool TransformSwapsSides(QImageIOHandler::Transformations t) {
     return (t & QImageIOHandler::TransformationRotate90) != 0;
 }
@@ -50,11 +61,23 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
         ::close(fd);
         throw EPictureError("cannot open " + fileName);
     }
+    const QByteArray head = file.peek(10);
+    // Qt's GIF reader decodes the first frame onto a canvas of the logical screen just to
+    // answer whether it can read the file, so the screen the header declares is judged before
+    // the reader is asked anything.
+    const QSize gifScreen = format == "gif" ? GifLogicalScreen(head) : QSize();
+    if (!PlausiblePictureSize(gifScreen.width(), gifScreen.height(), file.size()))
+        throw EPictureError("picture size out of all proportion to the file: " + fileName);
+    if (static_cast<long long>(gifScreen.width()) * gifScreen.height() > kMaxDecodedPixels)
+        throw EPictureError("picture too large: " + fileName);
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
     if (!reader.canRead()) throw EPictureError("cannot read " + fileName);
-    const QSize stored = reader.size();
+    QSize stored = reader.size();
     if (!stored.isValid()) throw EPictureError("cannot read the size of " + fileName);
+    stored = stored.expandedTo(gifScreen);
+    if (!PlausiblePictureSize(stored.width(), stored.height(), file.size()))
+        throw EPictureError("picture size out of all proportion to the file: " + fileName);
     const bool swaps = TransformSwapsSides(reader.transformation());
     const TSize upright = swaps ? TSize{stored.height(), stored.width()} : TSize{stored.width(), stored.height()};
 
@@ -68,13 +91,15 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
             }
         }
     }
-    if (!PlausiblePictureSize(stored.width(), stored.height(), file.size()))
-        throw EPictureError("picture size out of all proportion to the file: " + fileName);
     if (static_cast<long long>(decodeSize.width()) * decodeSize.height() > kMaxDecodedPixels)
         throw EPictureError("picture too large: " + fileName);
 
     const QImage image = reader.read();
     if (image.isNull()) throw EPictureError("cannot decode " + fileName + ": " + reader.errorString().toStdString());
+    // A reader whose picture outgrows the size it announced is not believed any further.
+    if (image.width() > std::max(decodeSize.width(), decodeSize.height()) ||
+        image.height() > std::max(decodeSize.width(), decodeSize.height()))
+        throw EPictureError("picture larger than its header says: " + fileName);
 
     DecodedPicture out;
     out.FileSize = upright;

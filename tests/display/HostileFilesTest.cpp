@@ -53,6 +53,7 @@ const char* OutcomeName(int code) {
 
 constexpr rlim_t kAddressSpaceLimit = rlim_t(1200) << 20;  // bytes; the test program's own share included
 constexpr unsigned kWatchdogSeconds = 20;
+constexpr long kResidentGoalKb = 500L << 10;  // what a show may hold while judging one file
 
 struct ChildRun {
     int code = -1;        // exit code, -1 when killed by a signal
@@ -259,6 +260,12 @@ const std::vector<HostileCase>& Cases() {
         // pixels took seconds and gigabytes to fill.
         {"fuzz-gif-screen-bomb.gif", Outcome::Refused,
          [](auto&, auto& p) { Bytes(p, ReadBytes(std::string(ZELVO_TEST_DATA_DIR) + "/hostile/gif-screen-bomb.gif")); }},
+        // Found by the picture fuzzer: a frame of width 0 made Qt report 0 x 259 pixels while
+        // it filled a screen of 17 923 x 13 380.
+        {"fuzz-gif-empty-frame.gif", Outcome::Refused,
+         [](auto&, auto& p) {
+             Bytes(p, ReadBytes(std::string(ZELVO_TEST_DATA_DIR) + "/hostile/gif-empty-frame-screen-bomb.gif"));
+         }},
         {"folder.jpg", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"folder.png", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"fifo.jpg", Outcome::Refused, [](auto&, auto& p) { ::mkfifo(p.c_str(), 0600); }},
@@ -287,6 +294,7 @@ TEST_P(HostileFiles, AreJudgedWithoutCrashHangOrRunawayMemory) {
                              << (run.signal == SIGALRM ? " (hang)" : "");
     EXPECT_EQ(run.code, int(c.expected)) << c.name << ": " << OutcomeName(run.code) << ", expected "
                                          << OutcomeName(int(c.expected));
+    EXPECT_LT(run.peakKb, kResidentGoalKb) << c.name << ": peak resident memory";
     RecordProperty("peak_kb", std::to_string(run.peakKb));
 }
 
