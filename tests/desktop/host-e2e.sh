@@ -8,20 +8,11 @@
 set -u
 case_name=$1 bin=$(cd "$2" && pwd) work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 # shellcheck source=../show/e2e/xvfb-lib.sh
 . "$here/../show/e2e/xvfb-lib.sh"
-trap xvfb_cleanup EXIT
-rm -rf "$work"
-mkdir -p "$work"
-unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
+e2e_begin "$work" Xvfb xdotool import convert
 # A sanitizer build of the program checks for leaks at its end; these are the system's own.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "FAIL: $*"; [ -s "$work/show.log" ] && sed 's/^/  show: /' "$work/show.log"; exit 1; }
 expect_running() { kill -0 "$show_pid" 2>/dev/null || fail "the show ended early: $1"; }

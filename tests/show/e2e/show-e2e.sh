@@ -5,18 +5,9 @@
 set -u
 case_name=$1 bin=$(cd "$2" && pwd) work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 # shellcheck source=xvfb-lib.sh
 . "$here/xvfb-lib.sh"
-trap xvfb_cleanup EXIT
-rm -rf "$work"
-mkdir -p "$work"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+e2e_begin "$work" Xvfb xdotool import convert
 
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -24,6 +24,25 @@ xvfb_start() {
   return 1
 }
 
+# e2e_begin WORK_DIR TOOL...: the common start of an end-to-end case. Skips it (exit 77) when a
+# tool is missing; otherwise ends everything started here at exit, empties WORK_DIR and gives
+# the case private runtime and configuration folders inside it, with no Qt platform or host
+# window inherited from the caller.
+e2e_begin() {
+  local work=$1 tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  trap xvfb_cleanup EXIT
+  rm -rf "$work"
+  mkdir -p "$work"
+  unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
+  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 # Remembers a process to end at cleanup.
 xvfb_track() { xvfb_pids+=("$1"); }
 
