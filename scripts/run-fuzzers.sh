@@ -4,6 +4,8 @@
 #   scripts/run-fuzzers.sh BUILD_DIR SECONDS
 # New inputs go to BUILD_DIR/fuzz-corpus/<target>/ (the committed seeds stay as they are);
 # a crash, hang or sanitizer report leaves its input in BUILD_DIR/fuzz-artifacts/ and fails.
+# The mutations follow ZELVO_FUZZ_SEED (default 1), so that a run that fails on one machine
+# fails the same way on another; set another seed to explore elsewhere.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?usage: run-fuzzers.sh BUILD_DIR SECONDS}
@@ -29,7 +31,7 @@ for target in "${targets[@]}"; do
   # A unit slower than 10 s counts as a hang; memory beyond 2.5 GB as a runaway.
   status=0
   "$build/fuzz/$target" "$corpus" "$root/tests/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
+    -seed="${ZELVO_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-artifacts/$target-" >"$build/fuzz-artifacts/$target.log" 2>&1 || status=$?
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$build/fuzz-artifacts/$target.log" || true
   if [ "$status" -ne 0 ]; then

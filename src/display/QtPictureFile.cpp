@@ -64,8 +64,10 @@ DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& ext
     const QByteArray head = file.peek(10);
     // Qt's GIF reader decodes the first frame onto a canvas of the logical screen just to
     // answer whether it can read the file, so the screen the header declares is judged before
-    // the reader is asked anything.
-    const QSize gifScreen = format == "gif" ? GifLogicalScreen(head) : QSize();
+    // the reader is asked anything. Qt takes any file for a GIF when told it is one, and a GIF
+    // by its signature whatever its name says.
+    const bool gif = format == "gif" || head.startsWith("GIF");
+    const QSize gifScreen = gif ? GifLogicalScreen(head) : QSize();
     if (!PlausiblePictureSize(gifScreen.width(), gifScreen.height(), file.size()))
         throw EPictureError("picture size out of all proportion to the file: " + fileName);
     if (static_cast<long long>(gifScreen.width()) * gifScreen.height() > kMaxDecodedPixels)

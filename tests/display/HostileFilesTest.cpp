@@ -266,6 +266,13 @@ const std::vector<HostileCase>& Cases() {
          [](auto&, auto& p) {
              Bytes(p, ReadBytes(std::string(ZELVO_TEST_DATA_DIR) + "/hostile/gif-empty-frame-screen-bomb.gif"));
          }},
+        // Found by the picture fuzzer: a GIF named .png, which Qt reads by its signature, with a
+        // screen 4 096 pixels wide and 0 high, filled as wide as the screen and as high as a
+        // frame of 65 284 rows.
+        {"fuzz-gif-named-png.png", Outcome::Refused,
+         [](auto&, auto& p) {
+             Bytes(p, ReadBytes(std::string(ZELVO_TEST_DATA_DIR) + "/hostile/gif-named-png-zero-height-screen.png"));
+         }},
         {"folder.jpg", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"folder.png", Outcome::Refused, [](auto&, auto& p) { std::filesystem::create_directory(p); }},
         {"fifo.jpg", Outcome::Refused, [](auto&, auto& p) { ::mkfifo(p.c_str(), 0600); }},
