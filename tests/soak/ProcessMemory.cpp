@@ -19,7 +19,11 @@ std::optional<std::int64_t> ResidentKiB() {
     return std::nullopt;
 }
 
-std::int64_t HeapInUseKiB() {
+std::optional<std::int64_t> HeapInUseKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<std::int64_t>((info.uordblks + info.hblkhd) / 1024);
+#endif
 }

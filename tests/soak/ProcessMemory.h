@@ -8,5 +8,5 @@
 [[nodiscard]] std::optional<std::int64_t> ResidentKiB();
 
 // Bytes in use on the allocator's heap, in KiB (what is allocated, not what is mapped).
-// Meaningless under AddressSanitizer, whose allocator the C library does not see.
-[[nodiscard]] std::int64_t HeapInUseKiB();
+// Nothing under AddressSanitizer, whose allocator the C library does not see.
+[[nodiscard]] std::optional<std::int64_t> HeapInUseKiB();

@@ -10,6 +10,7 @@
 // combination), the generator seeded with S (1) so that a run repeats. Prints a checkpoint
 // line after 1000 transitions, every K transitions when K > 0, and at the end:
 //   checkpoint transitions=1000 rss_kib=... heap_kib=... elapsed_s=... distinct_styles=...
+// (heap_kib is -1 where the allocator cannot tell, as under AddressSanitizer)
 // Exit status 1 when the show stands still, a transition never ends, or a long run leaves a
 // style or a combination unexercised; 2 on a bad command line.
 #include "HeadlessHost.h"
@@ -44,6 +45,9 @@ constexpr long kRunThatMeetsEveryStyle = 5000;
 // the list holds far more readable ones.
 constexpr int kMaxCyclesWithoutTransition = 40;
 constexpr std::uint32_t kFakeMsPerPump = 5;
+// Real time a threaded transition may take before the soak calls it stuck: far beyond the
+// slowest style on the largest control under a sanitizer.
+constexpr int kThreadedTransitionLimitMs = 60000;
 
 struct Options {
     long Transitions = 20000;
@@ -146,7 +150,7 @@ private:
             ManualTimer& timer = *ownedTimer;
             TRunZelvoscreen driver(host, false, std::move(ownedTimer));
             TZelvoscreen& display = *driver.Display;
-            display.SetThreaded(false);
+            display.SetThreaded(round.Threaded);
             const TNotifyEvent driverComplete = display.OnComplete;
             display.OnComplete = [&](TCustomZelvoscreen& sender) {
                 ++completed_;
@@ -155,6 +159,7 @@ private:
             display.OnProgress = [&](TCustomZelvoscreen&) { ++frames_; };
 
             const long target = std::min(options_.Transitions, completed_ + options_.RoundLength);
+            const long resizeAt = completed_ + options_.RoundLength / 2;
             int idleCycles = 0;
             while (ok && completed_ < target) {
                 const long before = completed_;
@@ -165,6 +170,10 @@ private:
                     break;
                 }
                 ++cycles_;
+                // A threaded transition runs on after Execute; its frames are composed here, on
+                // the main thread, while the animation thread sleeps on the fake clock.
+                if (display.HasAnimateThread()) ++threaded_;
+                if (display.Busy()) host.RunUntil([&] { return !display.Busy(); }, kThreadedTransitionLimitMs);
                 // The program's event loop runs between the driver's timer events.
                 QCoreApplication::processEvents();
                 // The host keeps every invalidation for tests; the soak measures the show, not that record.
@@ -182,6 +191,7 @@ private:
                     continue;
                 }
                 idleCycles = 0;
+                if (completed_ == resizeAt) host.ResizeParent(round.ResizedWidth, round.ResizedHeight);
                 styles_.set(display.Style());
                 combinations_.set(static_cast<std::size_t>(round.Combination()));
                 if (completed_ == kFirstCheckpoint || (options_.Every > 0 && completed_ % options_.Every == 0 &&
@@ -204,16 +214,16 @@ private:
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         std::printf("checkpoint transitions=%ld rss_kib=%lld heap_kib=%lld elapsed_s=%.1f distinct_styles=%d\n",
                     completed_, static_cast<long long>(ResidentKiB().value_or(-1)),
-                    static_cast<long long>(HeapInUseKiB()), elapsed, DistinctStyles());
+                    static_cast<long long>(HeapInUseKiB().value_or(-1)), elapsed, DistinctStyles());
         std::fflush(stdout);
     }
 
     int Summary() const {
         const int distinct = DistinctStyles();
         std::printf("transitions=%ld cycles=%ld frames=%ld frames_per_transition=%.1f distinct_styles=%d "
-                    "no_effect_shown=%s combinations=%zu/%d\n",
+                    "no_effect_shown=%s combinations=%zu/%d threaded=%ld\n",
                     completed_, cycles_, frames_, completed_ ? double(frames_) / double(completed_) : 0.0, distinct,
-                    styles_.test(0) ? "yes" : "no", combinations_.count(), kCombinations);
+                    styles_.test(0) ? "yes" : "no", combinations_.count(), kCombinations, threaded_);
         int status = 0;
         if (completed_ > 0 && frames_ <= completed_) {
             std::fprintf(stderr, "transitions ran without frames\n");
@@ -238,6 +248,7 @@ private:
     long cycles_ = 0;     // timer events
     long frames_ = 0;     // progress steps composed
     long lastCheckpoint_ = -1;
+    long threaded_ = 0;   // transitions paced by an animation thread
     std::bitset<151> styles_;
     std::bitset<kCombinations> combinations_;
 };

@@ -56,6 +56,9 @@ SoakRound PlanRound(int index) {
     round.CaptionPosition = c / (kFitModes * kBackdrops);
     round.Width = 160 + Random(161);
     round.Height = 120 + Random(121);
+    const bool resized = Random(4) == 0;
+    round.ResizedWidth = resized ? 160 + Random(161) : round.Width;
+    round.ResizedHeight = resized ? 120 + Random(121) : round.Height;
     round.EffectSpeed = Random(8) == 0 ? 3 : 1 + Random(2);
     round.Sequence = Random(3);
     round.AllStyles = index % 4 != 3;
@@ -64,6 +67,7 @@ SoakRound PlanRound(int index) {
     round.RandomPosition = Random(3) == 0;
     round.ClearOldImage = Random(4) == 0;
     round.Transparent = Random(5) == 0;
+    round.Threaded = Random(2) == 0;
     return round;
 }
 

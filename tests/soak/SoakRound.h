@@ -20,6 +20,10 @@ struct SoakRound {
     int Backdrop = 0;
     int Width = 160;   // control (and parent) size in pixels
     int Height = 120;
+    // The parent's new size halfway through the round (a monitor that changes its mode), or
+    // the same size when nothing changes.
+    int ResizedWidth = 160;
+    int ResizedHeight = 120;
     int EffectSpeed = 1;
     int Sequence = 0;  // ImageSequence
     bool AllStyles = true;  // useeffects holds 1..150, else a random part of them
@@ -28,6 +32,9 @@ struct SoakRound {
     bool RandomPosition = false;
     bool ClearOldImage = false;
     bool Transparent = false;
+    // Frames paced by the control's animation thread, as in the show's windows; otherwise
+    // by the control's own message loop inside Execute.
+    bool Threaded = false;
 
     // Which of the kCombinations this round exercises.
     [[nodiscard]] int Combination() const { return (CaptionPosition * kBackdrops + Backdrop) * kFitModes + FitMode; }
