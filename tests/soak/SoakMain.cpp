@@ -121,6 +121,7 @@ public:
         FixRandomSeed(options_.Seed);
         RandSeed(options_.Seed);
         const SoakPictureSet pictures = WriteSoakPictures(folder_.Path());
+        if (!PicturesLoad(pictures)) return 1;
         start_ = std::chrono::steady_clock::now();
         for (int round = 0; completed_ < options_.Transitions; ++round) {
             if (!RunRound(round, pictures)) return 1;
@@ -130,6 +131,29 @@ public:
     }
 
 private:
+    // A picture the soak means to be readable that does not load would quietly turn into one
+    // more skipped file; the soak's own pictures are checked first.
+    [[nodiscard]] bool PicturesLoad(const SoakPictureSet& pictures) const {
+        HeadlessHost host(16, 16);
+        TZelvoscreen display(host);
+        bool ok = true;
+        for (std::size_t i = 0; i < pictures.Readable.size(); ++i) {
+            TPicture picture;
+            const auto [width, height] = pictures.ReadableSizes[i];
+            try {
+                display.LoadPictureFile(picture, (folder_.Path() / pictures.Readable[i]).string());
+            } catch (const std::exception&) {
+            }
+            const Bitmap* g = picture.Graphic();
+            if (!g || g->Width() != width || g->Height() != height) {
+                std::fprintf(stderr, "the soak's picture %s does not load as %dx%d\n", pictures.Readable[i].c_str(),
+                             width, height);
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
     bool RunRound(int index, const SoakPictureSet& pictures) {
         // Every round starts from its own seed, so that a failing round can be told apart.
         const std::uint64_t roundSeed = options_.Seed * 1000003u + static_cast<std::uint64_t>(index);

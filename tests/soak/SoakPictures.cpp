@@ -177,6 +177,8 @@ SoakPictureSet WriteSoakPictures(const std::filesystem::path& folder) {
     for (const PictureRow& row : kPictures) {
         WritePicture(folder, row, ++seed);
         set.Pictures.emplace_back(row.Name);
+        set.Readable.emplace_back(row.Name);
+        set.ReadableSizes.emplace_back(row.Width, row.Height);
     }
     for (const PictureRow& row : kBackdrops) {
         WritePicture(folder, row, ++seed);

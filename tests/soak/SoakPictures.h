@@ -5,10 +5,13 @@
 // too. A "scrambled/" sub-folder holds every picture again with each byte complemented.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SoakPictureSet {
     std::vector<std::string> Pictures;   // file names for "Pictures", broken ones included
+    std::vector<std::string> Readable;   // the pictures of Pictures that must load, with their size
+    std::vector<std::pair<int, int>> ReadableSizes;
     std::vector<std::string> Backdrops;  // readable pictures for the backdrop
     std::string Splash;
     // Listed, then deleted once the list is read, so that the driver meets a listed picture
