@@ -11,8 +11,9 @@
 // line after 1000 transitions, every K transitions when K > 0, and at the end:
 //   checkpoint transitions=1000 rss_kib=... heap_kib=... elapsed_s=... distinct_styles=...
 // (heap_kib is -1 where the allocator cannot tell, as under AddressSanitizer)
-// Exit status 1 when the show stands still, a transition never ends, or a long run leaves a
-// style or a combination unexercised; 2 on a bad command line.
+// Exit status 1 when one of the soak's pictures does not load, a round's settings do not reach
+// the control, the show stands still, a transition never ends, or a long run leaves a style
+// or a combination unexercised; 2 on a bad command line.
 #include "HeadlessHost.h"
 #include "MediaLists.h"
 #include "ProcessMemory.h"
@@ -175,6 +176,14 @@ private:
             TRunZelvoscreen driver(host, false, std::move(ownedTimer));
             TZelvoscreen& display = *driver.Display;
             display.SetThreaded(round.Threaded);
+            // A key the settings file spells wrong would leave its default and quietly drop a
+            // combination; the options must have reached the control.
+            if (display.FitMode != round.FitMode || display.CaptionPosition != round.CaptionPosition ||
+                display.BackdropMode != round.Backdrop) {
+                std::fprintf(stderr, "round %d: the settings file gave FitMode %d, caption %d, backdrop %d\n", index,
+                             display.FitMode, display.CaptionPosition, display.BackdropMode);
+                return false;
+            }
             const TNotifyEvent driverComplete = display.OnComplete;
             display.OnComplete = [&](TCustomZelvoscreen& sender) {
                 ++completed_;
@@ -221,6 +230,10 @@ private:
                 if (completed_ == kFirstCheckpoint || (options_.Every > 0 && completed_ % options_.Every == 0 &&
                                                        completed_ != options_.Transitions))
                     Checkpoint();
+            }
+            if (ok && round.Scrambled && driver.LastScrambledLoad() != ScrambledLoad::TemporaryFile) {
+                std::fprintf(stderr, "round %d: scrambled pictures did not go through the temporary file\n", index);
+                ok = false;
             }
         }
         WriteVanishingPicture(folder_.Path(), pictures);
