@@ -9,6 +9,8 @@ function(zelvo_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Fixture helpers shared by the suites (the scratch folder).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   # Fixture files committed under tests/data, and the folder of the program's binaries
   # (the decoder library and the executables live there).
   target_compile_definitions(${name} PRIVATE

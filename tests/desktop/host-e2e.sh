@@ -17,14 +17,9 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 fail() { echo "FAIL: $*"; [ -s "$work/show.log" ] && sed 's/^/  show: /' "$work/show.log"; exit 1; }
 expect_running() { kill -0 "$show_pid" 2>/dev/null || fail "the show ended early: $1"; }
 
-# The panel: a window of another process at 100,100, 320 x 240, grey until drawn over.
+# The host's window: another process's window at 100,100, 320 x 240, grey until drawn over.
 xvfb_start 640x480 || exit 1
-"$bin/x11-panel" 100 100 320 240 >"$work/panel.id" &
-panel_pid=$!
-xvfb_track "$panel_pid"
-for i in $(seq 1 30); do [ -s "$work/panel.id" ] && break; sleep 0.1; done
-panel=$(head -1 "$work/panel.id")
-[ -n "$panel" ] || fail "no panel window"
+start_panel "$work" "$bin" || fail "no panel window"
 hex_panel=$(printf '0x%x' "$panel")
 # Exit keys and clicks on: the host decides when the show ends, never the input.
 make_show "$work/show" test "$bin/zelvoscreen" MousePress=1 KeyboardPress=1 MouseMove=1

@@ -4,24 +4,12 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
 extern "C" {
 #include <jpeglib.h>
-}
-
-TempFolder::TempFolder() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("zelvo-display-" + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
 }
 
 void WriteJpeg(const std::string& path, const Bitmap& picture, const JpegOptions& options) {

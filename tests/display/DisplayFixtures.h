@@ -4,6 +4,7 @@
 // writers for JPEG files with the variants the reader must handle.
 #include "Bitmap.h"
 #include "HeadlessHost.h"
+#include "ScratchFolder.h"
 #include "Zelvoscreen.h"
 
 #include <cstdint>
@@ -43,14 +44,6 @@ struct ControlRig {
         const TPicture p = PictureOf(b);
         control->SetPicture(&p);
     }
-};
-
-// A scratch folder removed with the object.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder();
-    ~TempFolder();
-    [[nodiscard]] std::string File(const std::string& name) const { return (path / name).string(); }
 };
 
 struct JpegOptions {

@@ -118,7 +118,7 @@ QImage SmallImage() {
     return image;
 }
 
-std::string SmallJpeg(const TempFolder& folder) {
+std::string SmallJpeg(const ScratchFolder& folder) {
     const std::string path = folder.File("source.jpg");
     WriteJpeg(path, NumberedPicture(256, 192, 7));
     return ReadBytes(path);
@@ -188,7 +188,7 @@ std::string Half(const std::string& bytes) { return bytes.substr(0, bytes.size()
 struct HostileCase {
     const char* name;       // file name; its extension picks the reader
     Outcome expected;       // of the full read
-    std::function<void(const TempFolder&, const std::string& path)> make;
+    std::function<void(const ScratchFolder&, const std::string& path)> make;
     bool skipWhenSanitized = false;  // needs the address-space limit
 };
 
@@ -293,7 +293,7 @@ class HostileFiles : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(HostileFiles, AreJudgedWithoutCrashHangOrRunawayMemory) {
     const HostileCase& c = Cases()[GetParam()];
     if (kSanitized && c.skipWhenSanitized) GTEST_SKIP() << "needs the address-space limit";
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.File(c.name);
     c.make(folder, path);
     const ChildRun run = RunInChild([&] { return LoadBothWays(path); });
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileFiles, ::testing::Range<std::size_t>(0, C
 // A file nobody may read: refused like any unreadable picture (root reads it anyway).
 TEST(HostileFilesPermissions, UnreadablePictureIsRefused) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.File("locked.jpg");
     WriteBytes(path, SmallJpeg(folder));
     ::chmod(path.c_str(), 0);

@@ -143,7 +143,7 @@ QImage QuadrantsImage(int w, int h, QImage::Format format = QImage::Format_RGB32
 }
 
 struct LoadRig : ControlRig {
-    TempFolder folder;
+    ScratchFolder folder;
     LoadRig(int w, int h) : ControlRig(w, h) { c().SetColor(RgbColor(9, 8, 7)); }
     const Bitmap& Shown() { return *c().Picture().Graphic(); }
 };
@@ -155,7 +155,7 @@ TEST(JpegReading, MissingFileLeavesTheBitmap) {
 }
 
 TEST(JpegReading, VariantsDecodeUprightInBlueGreenRed) {
-    TempFolder folder;
+    ScratchFolder folder;
     const Bitmap picture = Quadrants(64, 32);
     struct Case {
         const char* name;
@@ -183,7 +183,7 @@ TEST(JpegReading, VariantsDecodeUprightInBlueGreenRed) {
 }
 
 TEST(JpegReading, ExifOrientationIsApplied) {
-    TempFolder folder;
+    ScratchFolder folder;
     // Stored 64 x 32 (red top-left); orientation 6 means "turn 90 degrees clockwise to view".
     const std::string path = folder.File("rotated.jpg");
     WriteJpeg(path, Quadrants(64, 32), {.exifOrientation = 6});
@@ -202,7 +202,7 @@ TEST(JpegReading, ExifOrientationIsApplied) {
 }
 
 TEST(JpegReading, DecodesAtTheSmallestDctScaleThatCovers) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.File("big.jpg");
     WriteJpeg(path, Quadrants(1600, 1200), {.quality = 50});
     struct Case {
@@ -242,7 +242,7 @@ std::uint32_t Crc32(const std::string& data) {
 }
 
 TEST(PictureReading, HugeHeadersAreRefused) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string jpeg = folder.File("huge.jpg");
     WriteBytes(jpeg, JpegClaiming(jpeg, 65000, 65000));
     DecodedPicture d;

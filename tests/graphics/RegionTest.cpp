@@ -50,25 +50,26 @@ Mask RoundRectMask(int l, int t, int r, int b, int ew, int eh) {
     });
 }
 
-// The winding number of the outline around each pixel centre, edge by edge.
+// The winding number of the outline around the centre of pixel (x, y), edge by edge.
+int WindingAt(const std::vector<TPoint>& pts, int x, int y) {
+    int winding = 0;
+    const std::int64_t px = 2 * x + 1, py = 2 * y + 1;
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        const TPoint a = pts[k], b = pts[(k + 1) % pts.size()];
+        if (a.Y == b.Y) continue;
+        const TPoint up = a.Y < b.Y ? a : b, down = a.Y < b.Y ? b : a;
+        if (!(2 * up.Y < py && py < 2 * down.Y)) continue;
+        // Is the crossing at or left of the centre? Compare px with 2*up.X + (py - 2*up.Y) *
+        // (down.X - up.X) / (down.Y - up.Y) without dividing.
+        const std::int64_t lhs = (px - 2 * up.X) * (down.Y - up.Y);
+        const std::int64_t rhs = (py - 2 * up.Y) * std::int64_t(down.X - up.X);
+        if (lhs >= rhs) winding += a.Y < b.Y ? 1 : -1;
+    }
+    return winding;
+}
+
 Mask PolygonMask(const std::vector<TPoint>& pts) {
-    return MaskOf([&](int x, int y) {
-        if (pts.size() < 3) return false;
-        int winding = 0;
-        const std::int64_t px = 2 * x + 1, py = 2 * y + 1;
-        for (std::size_t k = 0; k < pts.size(); ++k) {
-            const TPoint a = pts[k], b = pts[(k + 1) % pts.size()];
-            if (a.Y == b.Y) continue;
-            const TPoint up = a.Y < b.Y ? a : b, down = a.Y < b.Y ? b : a;
-            if (!(2 * up.Y < py && py < 2 * down.Y)) continue;
-            // Is the crossing at or left of the centre? Compare px with 2*up.X + (py - 2*up.Y) *
-            // (down.X - up.X) / (down.Y - up.Y) without dividing.
-            const std::int64_t lhs = (px - 2 * up.X) * (down.Y - up.Y);
-            const std::int64_t rhs = (py - 2 * up.Y) * std::int64_t(down.X - up.X);
-            if (lhs >= rhs) winding += a.Y < b.Y ? 1 : -1;
-        }
-        return winding != 0;
-    });
+    return MaskOf([&](int x, int y) { return pts.size() >= 3 && WindingAt(pts, x, y) != 0; });
 }
 
 Mask Apply(const Mask& a, const Mask& b, RegionOp op) {
@@ -307,23 +308,9 @@ TEST(Region, PolygonCrossingsStayExactOverLongEdges) {
         const Region r = PolygonRegion(pts);
         ASSERT_TRUE(r.IsValid());
         const TRect box = r.Bounds();
-        for (int y = box.Top - 1; y <= box.Bottom; ++y) {
-            const std::int64_t py = 2 * y + 1;
-            for (int x = box.Left - 1; x <= box.Right; ++x) {
-                const std::int64_t px = 2 * x + 1;
-                int winding = 0;
-                for (std::size_t k = 0; k < pts.size(); ++k) {
-                    const TPoint a = pts[k], b = pts[(k + 1) % pts.size()];
-                    if (a.Y == b.Y) continue;
-                    const TPoint up = a.Y < b.Y ? a : b, down = a.Y < b.Y ? b : a;
-                    if (!(2 * up.Y < py && py < 2 * down.Y)) continue;
-                    const std::int64_t lhs = (px - 2 * up.X) * (down.Y - up.Y);
-                    const std::int64_t rhs = (py - 2 * up.Y) * std::int64_t(down.X - up.X);
-                    if (lhs >= rhs) winding += a.Y < b.Y ? 1 : -1;
-                }
-                ASSERT_EQ(r.Contains(x, y), winding != 0) << x << "," << y;
-            }
-        }
+        for (int y = box.Top - 1; y <= box.Bottom; ++y)
+            for (int x = box.Left - 1; x <= box.Right; ++x)
+                ASSERT_EQ(r.Contains(x, y), WindingAt(pts, x, y) != 0) << x << "," << y;
     }
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it when the
-// object goes; plus small file helpers for building fixtures.
-#include <gtest/gtest.h>
+// A scratch folder with the small file helpers the configuration fixtures use.
+#include "ScratchFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,24 +9,7 @@
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelvo-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        // Restore write permission first so that read-only fixtures can be removed.
-        for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
-             it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-            if (it->is_directory(ignored))
-                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                             std::filesystem::perm_options::add, ignored);
-        }
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
+    TempFolder() = default;
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -54,7 +35,8 @@ public:
     }
 
 private:
-    std::string path_;
+    ScratchFolder folder_;
+    std::string path_ = folder_.path.string();
 };
 
 [[nodiscard]] inline std::string ReadWholeFile(const std::string& path) {

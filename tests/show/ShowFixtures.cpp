@@ -2,20 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
-#include <random>
 #include <vector>
-
-ScratchFolder::ScratchFolder() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("zelvo-show-test-" + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path, ec);
-}
 
 namespace {
 void Put16(std::vector<std::uint8_t>& v, std::uint32_t x) {

@@ -6,18 +6,12 @@
 #include "DriverTimer.h"
 #include "HeadlessHost.h"
 #include "RunZelvoscreen.h"
+#include "ScratchFolder.h"
 #include "Settings.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder();
-    ~ScratchFolder();
-    [[nodiscard]] std::string File(const std::string& name) const { return (path / name).string(); }
-};
 
 // Writes a w x h 24-bit BMP filled with colour.
 void WriteSolidBmp(const std::string& fileName, Color24 colour, int w = 32, int h = 24);

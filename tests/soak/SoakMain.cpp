@@ -19,6 +19,7 @@
 #include "ProcessMemory.h"
 #include "Random.h"
 #include "RunZelvoscreen.h"
+#include "ScratchFolder.h"
 #include "Settings.h"
 #include "SoakPictures.h"
 #include "SoakRound.h"
@@ -84,26 +85,6 @@ Options ParseOptions(int argc, char** argv) {
     return o;
 }
 
-// A private folder under the temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelvo-soak-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Loads a round's settings file the way the program's start-up does, without its clock seed.
 void LoadRoundConfiguration(const std::filesystem::path& settingsFile, const std::filesystem::path& folder) {
     ResetConfiguration();
@@ -121,7 +102,7 @@ public:
     int Run() {
         FixRandomSeed(options_.Seed);
         RandSeed(options_.Seed);
-        const SoakPictureSet pictures = WriteSoakPictures(folder_.Path());
+        const SoakPictureSet pictures = WriteSoakPictures(folder_.path);
         if (!PicturesLoad(pictures)) return 1;
         start_ = std::chrono::steady_clock::now();
         for (int round = 0; completed_ < options_.Transitions; ++round) {
@@ -142,7 +123,7 @@ private:
             TPicture picture;
             const auto [width, height] = pictures.ReadableSizes[i];
             try {
-                display.LoadPictureFile(picture, (folder_.Path() / pictures.Readable[i]).string());
+                display.LoadPictureFile(picture, (folder_.path / pictures.Readable[i]).string());
             } catch (const std::exception&) {
             }
             const Bitmap* g = picture.Graphic();
@@ -161,11 +142,11 @@ private:
         FixRandomSeed(roundSeed);
         RandSeed(roundSeed);
         const SoakRound round = PlanRound(index);
-        const std::filesystem::path settingsFile = folder_.Path() / "soak.002";
-        std::ofstream(settingsFile, std::ios::trunc) << SettingsText(round, pictures, folder_.Path());
-        LoadRoundConfiguration(settingsFile, folder_.Path());
-        std::filesystem::remove(folder_.Path() / pictures.Vanishing);
-        std::filesystem::remove(folder_.Path() / "scrambled" / pictures.Vanishing);
+        const std::filesystem::path settingsFile = folder_.path / "soak.002";
+        std::ofstream(settingsFile, std::ios::trunc) << SettingsText(round, pictures, folder_.path);
+        LoadRoundConfiguration(settingsFile, folder_.path);
+        std::filesystem::remove(folder_.path / pictures.Vanishing);
+        std::filesystem::remove(folder_.path / "scrambled" / pictures.Vanishing);
 
         bool ok = true;
         {
@@ -236,7 +217,7 @@ private:
                 ok = false;
             }
         }
-        WriteVanishingPicture(folder_.Path(), pictures);
+        WriteVanishingPicture(folder_.path, pictures);
         return ok;
     }
 
@@ -279,7 +260,7 @@ private:
     }
 
     Options options_;
-    ScratchFolder folder_;
+    ScratchFolder folder_{"zelvo-soak"};
     std::chrono::steady_clock::time_point start_;
     long completed_ = 0;  // transitions that reached their end
     long cycles_ = 0;     // timer events

@@ -101,12 +101,7 @@ esc-only)
   ;;
 preview)
   xvfb_start 640x480 || exit 1
-  "$bin/x11-panel" 100 100 320 240 >"$work/panel.id" &
-  panel_pid=$!
-  xvfb_track "$panel_pid"
-  for i in $(seq 1 30); do [ -s "$work/panel.id" ] && break; sleep 0.1; done
-  panel=$(head -1 "$work/panel.id")
-  [ -n "$panel" ] || fail "no panel window"
+  start_panel "$work" "$bin" || fail "no panel window"
   make_show "$work/show" test "$bin/zelvoscreen"
   "$work/show/test" /p "$panel" >"$work/show.log" 2>&1 &
   show_pid=$!

@@ -43,6 +43,19 @@ e2e_begin() {
   chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# start_panel WORK_DIR BIN_DIR: a window of another process at 100,100, 320 x 240, grey until
+# drawn over, as a host's preview panel or screensaver window. Sets panel (its id) and
+# panel_pid; fails when no window appears within 3 s.
+start_panel() {
+  local i
+  "$2/x11-panel" 100 100 320 240 >"$1/panel.id" &
+  panel_pid=$!
+  xvfb_track "$panel_pid"
+  for i in $(seq 1 30); do [ -s "$1/panel.id" ] && break; sleep 0.1; done
+  panel=$(head -1 "$1/panel.id")
+  [ -n "$panel" ]
+}
+
 # Remembers a process to end at cleanup.
 xvfb_track() { xvfb_pids+=("$1"); }
 
