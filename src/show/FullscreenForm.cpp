@@ -1,5 +1,6 @@
 #include "FullscreenForm.h"
 
+#include "BlackBackground.h"
 #include "CursorDisplay.h"
 #include "MusicPlaylist.h"
 #include "Password.h"
@@ -46,10 +47,7 @@ private:
 TFullscreenForm::TFullscreenForm() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QString::fromStdString(ScreensaverSettings.ScrName));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    UseBlackBackground(*this);
     setFocusPolicy(Qt::StrongFocus);
     FormCreate();
 }

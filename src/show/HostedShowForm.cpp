@@ -1,5 +1,6 @@
 #include "HostedShowForm.h"
 
+#include "BlackBackground.h"
 #include "ForeignParent.h"
 #include "MusicPlaylist.h"
 #include "QtControlHost.h"
@@ -36,10 +37,7 @@ THostedShowForm::THostedShowForm(std::uintptr_t hostWindow)
     : QWidget(nullptr, Qt::FramelessWindowHint), hostWindow_(hostWindow) {
     setWindowTitle(QString::fromStdString(ScreensaverSettings.ScrName));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    UseBlackBackground(*this);
     // The host hides the pointer over its own window; a child window has a cursor of its own.
     if (!ScreensaverSettings.ShowCursor) setCursor(Qt::BlankCursor);
     Randomize();

@@ -1,5 +1,6 @@
 #include "PreviewForm.h"
 
+#include "BlackBackground.h"
 #include "FileHelpers.h"
 #include "ForeignParent.h"
 #include "QtControlHost.h"
@@ -14,13 +15,6 @@ namespace {
 
 const QRect kPreviewDesignRect(235, 129, 517, 392);
 const QRect kCommerceDesignRect(262, 129, 696, 480);
-
-void MakeBlack(QWidget& w) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, Qt::black);
-    w.setPalette(p);
-    w.setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -42,7 +36,7 @@ bool PlacePreviewForm(QWidget& form, std::uintptr_t parentWindow, const QRect& d
 
 TPreviewForm::TPreviewForm(std::uintptr_t parentWindow) {
     setWindowTitle("PreviewForm");
-    MakeBlack(*this);
+    UseBlackBackground(*this);
     placed_ = PlacePreviewForm(*this, parentWindow, kPreviewDesignRect);
 }
 
@@ -57,7 +51,7 @@ void TPreviewForm::FormShow() {
 TCommercePreviewForm::TCommercePreviewForm(std::uintptr_t parentWindow, std::string staticImage)
     : staticImage_(std::move(staticImage)) {
     setWindowTitle("CommercePreviewForm");
-    MakeBlack(*this);
+    UseBlackBackground(*this);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(4, 4, 152, 112);
