@@ -1,42 +1,19 @@
 // The framework timer and the main-thread call queue, on a headless application.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "MainThread.h"
+#include "TestApplication.h"
 #include "Timer.h"
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "platform-qt-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
-
-// Runs the event loop until done() or the timeout; answers done().
-template <typename F>
-bool RunUntil(F done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
-
 class PlatformQtTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureApplication(); }
+    void SetUp() override { EnsureTestApplication(); }
 };
 
 TEST_F(PlatformQtTest, TimerFiresRepeatedlyOnTheMainThreadWhileEnabled) {
@@ -49,8 +26,8 @@ TEST_F(PlatformQtTest, TimerFiresRepeatedlyOnTheMainThreadWhileEnabled) {
         if (++ticks == 3) timer.SetEnabled(false);
     };
     timer.SetInterval(10);
-    EXPECT_TRUE(RunUntil([&] { return ticks == 3; }, 5000));
-    RunUntil([] { return false; }, 60);
+    EXPECT_TRUE(RunEventsUntil([&] { return ticks == 3; }, 5000));
+    RunEventsUntil([] { return false; }, 60);
     EXPECT_EQ(ticks, 3) << "a disabled timer fired";
 }
 
@@ -60,10 +37,10 @@ TEST_F(PlatformQtTest, IntervalZeroNeverFires) {
     timer.OnTimer = [&] { ++ticks; };
     timer.SetInterval(0);
     timer.SetEnabled(true);
-    RunUntil([] { return false; }, 60);
+    RunEventsUntil([] { return false; }, 60);
     EXPECT_EQ(ticks, 0);
     timer.SetInterval(5);
-    EXPECT_TRUE(RunUntil([&] { return ticks > 0; }, 5000));
+    EXPECT_TRUE(RunEventsUntil([&] { return ticks > 0; }, 5000));
 }
 
 TEST_F(PlatformQtTest, TimerMayBeDestroyedByItsOwnHandler) {
@@ -74,8 +51,8 @@ TEST_F(PlatformQtTest, TimerMayBeDestroyedByItsOwnHandler) {
         ++ticks;
         timer.reset();
     };
-    EXPECT_TRUE(RunUntil([&] { return timer == nullptr; }, 5000));
-    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(RunEventsUntil([&] { return timer == nullptr; }, 5000));
+    RunEventsUntil([] { return false; }, 30);
     EXPECT_EQ(ticks, 1);
 }
 
@@ -93,7 +70,7 @@ TEST_F(PlatformQtTest, PostedCallsRunOnTheMainThreadInOrder) {
     worker.join();
     EXPECT_FALSE(workerWasMain);
     EXPECT_TRUE(order.empty()) << "posted calls wait for the event loop";
-    EXPECT_TRUE(RunUntil([&] { return order.size() == 5; }, 5000));
+    EXPECT_TRUE(RunEventsUntil([&] { return order.size() == 5; }, 5000));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 

@@ -7,7 +7,7 @@
 
 void EnsureTestApplication() {
     static int argc = 1;
-    static char name[] = "zelvo-music-tests";
+    static char name[] = "zelvo-tests";
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = new QCoreApplication(argc, argv);
     (void)app;
