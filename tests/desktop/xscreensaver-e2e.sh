@@ -21,17 +21,24 @@ unset QT_QPA_PLATFORM XSCREENSAVER_WINDOW
 # program runs as another user, longer than a host waits; host-e2e.sh checks the same ending
 # for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
-prefix=$work/prefix
-
 # XScreenSaver launches no program as root: there, it and its command run as "nobody", which
-# owns the home and runtime folders.
+# owns the home and runtime folders. The build folder may lie where "nobody" cannot enter (a
+# root user's clone in /root), so the prefix, home and runtime folders then live in a folder of
+# their own under /tmp that everyone may enter.
 as_user=()
+place=$work
 if [ "$(id -u)" -eq 0 ]; then
   command -v runuser >/dev/null 2>&1 || { echo "SKIP: running as root and runuser is missing"; exit 77; }
-  chown nobody "$work/home" "$work/runtime"
-  as_user=(runuser -u nobody -- env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME")
+  place=$(mktemp -d /tmp/zelvo-xscreensaver.XXXXXX) || exit 1
+  chmod 755 "$place"
+  mkdir -p "$place/home" "$place/runtime"
+  chmod 700 "$place/runtime"
+  chown nobody "$place/home" "$place/runtime"
 fi
+export HOME=$place/home XDG_RUNTIME_DIR=$place/runtime XDG_CONFIG_HOME=$place/home/.config
+prefix=$place/prefix
+[ "$place" = "$work" ] ||
+  as_user=(runuser -u nobody -- env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME")
 xss() { "${as_user[@]}" env DISPLAY="$DISPLAY" "$@"; }
 sample=$prefix/share/zelvoscreen/sampleshow/sampleshow
 
@@ -46,6 +53,7 @@ cleanup() {
   # Only the programs of this case's own prefix; one stuck in its ending ignores SIGTERM.
   pkill -KILL -f "^$sample" 2>/dev/null
   xvfb_cleanup
+  [ "$place" = "$work" ] || rm -rf "$place"
 }
 trap cleanup EXIT
 

@@ -74,4 +74,34 @@ TEST_F(PlatformQtTest, PostedCallsRunOnTheMainThreadInOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// Posters racing each other and the main thread's draining: every call runs once, on the main
+// thread, each poster's calls in the order it posted them, and the values a poster wrote before
+// posting are seen by the call (the sanitizer build checks that hand-over).
+TEST_F(PlatformQtTest, CallsPostedFromRacingThreadsAllRunInEachPostersOrder) {
+    constexpr int kPosters = 4;
+    constexpr int kCallsEach = 500;
+    std::vector<std::vector<int>> seen(kPosters);
+    int ran = 0;
+    std::vector<std::thread> posters;
+    for (int p = 0; p < kPosters; ++p)
+        posters.emplace_back([&seen, &ran, p] {
+            for (int i = 0; i < kCallsEach; ++i) {
+                auto payload = std::make_shared<std::vector<int>>(8, i);
+                PostToMainThread([&seen, &ran, p, payload] {
+                    EXPECT_TRUE(IsMainThread());
+                    seen[p].push_back(payload->back());
+                    ++ran;
+                });
+            }
+        });
+    EXPECT_TRUE(RunEventsUntil([&] { return ran == kPosters * kCallsEach; }, 10000));
+    for (auto& poster : posters) poster.join();
+    RunEventsUntil([] { return false; }, 20);
+    EXPECT_EQ(ran, kPosters * kCallsEach);
+    for (int p = 0; p < kPosters; ++p) {
+        ASSERT_EQ(seen[p].size(), std::size_t{kCallsEach}) << "poster " << p;
+        for (int i = 0; i < kCallsEach; ++i) ASSERT_EQ(seen[p][i], i) << "poster " << p;
+    }
+}
+
 }  // namespace
