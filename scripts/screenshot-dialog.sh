@@ -11,14 +11,20 @@ exe=$build/bin/zelvoscreen
 [ -x "$exe" ] || "$root/scripts/build.sh" "$build" >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 mkdir -p "$work/saver" "$work/builder" "$work/config/tovalin" "$work/run"
 chmod 700 "$work/run"
 
 # A screensaver is the program under a name of its own, with "<name>.002" beside it.
 ln -s "$exe" "$work/saver/Sample Saver"
 : > "$work/saver/theme.mp3"
-cp "$root/samples/pictures/dusk.jpg" "$root/samples/pictures/lagoon.jpg" "$work/saver/"
+cp "$root/samples/show/dusk.jpg" "$root/samples/show/lagoon.jpg" "$work/saver/"
 cat > "$work/saver/Sample Saver.002" <<'SETTINGS'
 [Set]
 ScrName=Evening Skies
@@ -58,18 +64,23 @@ Press any key or move the mouse to end the show.
 README
 
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-export DIALOG="$work/saver/Sample Saver" OUT_PNG=$out
 mkdir -p "$(dirname "$out")"
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
-  set -euo pipefail
-  "$DIALOG" & pid=$!
-  for _ in $(seq 100); do
-    xwininfo -name "Image Saver Setting" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1   # the first paint
-  import -window "Image Saver Setting" "$OUT_PNG"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-'
+
+# A private X server on a display it chooses itself; it writes the number once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+display=
+read -r display <"$work/display" || true
+[ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$display
+
+"$work/saver/Sample Saver" &
+pids=($! "${pids[@]}")
+for _ in $(seq 100); do
+  xwininfo -name "Image Saver Setting" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1   # the first paint
+import -window "Image Saver Setting" "$out"
 echo "wrote $out"

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kCaption = "Image Saver Setting";
@@ -113,6 +115,31 @@ QSpinBox* MakeSpinEdit(QWidget* parent, const char* name, int x, int y, int mini
     edit->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     edit->setGeometry(x, y, 98, 21);
     return edit;
+}
+
+// Where the text of a left-aligned caption ends, in its parent's coordinates, with a space after
+// it when the text has none of its own: what follows on the line must not start before this.
+int CaptionEnd(QLabel& caption) {
+    caption.ensurePolished();
+    caption.adjustSize();
+    const int space = caption.text().endsWith(' ') ? 0 : caption.fontMetrics().horizontalAdvance(' ');
+    return caption.geometry().right() + 1 + space;
+}
+
+// The places were made for a narrower face than some machines have. Each control of a column
+// that follows captions keeps its place where the longest caption fits before it, else moves
+// right just past that caption, the column together. A label is as wide as its text and moves
+// whole; an edit box gives up width and keeps its right edge inside its group.
+void MakeRoomAfter(std::initializer_list<QLabel*> captions, std::initializer_list<QWidget*> column) {
+    int start = 0;
+    for (QLabel* caption : captions) start = std::max(start, CaptionEnd(*caption));
+    for (QWidget* control : column) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label != nullptr) label->adjustSize();
+        if (control->x() >= start) continue;
+        const int right = label != nullptr ? start + control->width() : control->geometry().right() + 1;
+        control->setGeometry(start, control->y(), right - start, control->height());
+    }
 }
 
 // Radio buttons of one parent exclude each other, so none can be cleared alone.
@@ -255,6 +282,7 @@ void TDistributeConfigForm::showEvent(QShowEvent* event) {
             move(screen->availableGeometry().center() - rect().center());
         }
         FormShow();
+        FitCaptions();
         Button1->setFocus();
     }
     QDialog::showEvent(event);
@@ -378,6 +406,15 @@ void TDistributeConfigForm::AlignLabelsRight() {
         label->adjustSize();
         label->move(kLabelsRightEdge - label->width(), label->y());
     }
+}
+
+void TDistributeConfigForm::FitCaptions() {
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) widget->adjustSize();
+    }
+    MakeRoomAfter({Label5}, {BackcolorCb});
+    MakeRoomAfter({Label6, Label7}, {IntervalEdit, SpeedEdit});
+    MakeRoomAfter({_Textzelvo}, {_TextWebsite});
 }
 
 void TDistributeConfigForm::ShowCursorCheckClick() {

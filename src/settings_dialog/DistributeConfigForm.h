@@ -62,6 +62,9 @@ private:
     void CreateFooter();
     void ShowBanner();
     void AlignLabelsRight();
+    // Sizes the fixed captions, check boxes and radio buttons in the fonts and style they are
+    // drawn with, final once FormShow has run, and makes room after the captions on their lines.
+    void FitCaptions();
 
     QFrame* Shape1 = nullptr;
     ClickableLabel* BannerImage = nullptr;

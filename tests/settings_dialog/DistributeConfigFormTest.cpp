@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,64 @@
 
 namespace {
 
+// Where a widget draws its caption, in its parent's coordinates; empty for a widget without one.
+// A label's text lies where its alignment, margins and indent put it, as wide as its own font
+// measures it; a check box or radio button needs its mark, spacing and caption, its size hint.
+QRect CaptionArea(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty()) return {};
+        const QFontMetrics metrics = label->fontMetrics();
+        const int margin = label->margin();
+        QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        // An indent of -1 is half an "x" beside a frame, else none.
+        int indent = label->indent();
+        if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2 : 0;
+        if (label->alignment() & Qt::AlignRight) area.setRight(area.right() - indent);
+        if (label->alignment() & Qt::AlignLeft) area.setLeft(area.left() + indent);
+        const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, area)
+            .translated(label->pos());
+    }
+    if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget)) {
+        return QRect(widget.pos(), QSize(widget.sizeHint().width(), widget.height()));
+    }
+    return {};
+}
+
+QString Describe(const QWidget& widget, const QRect& area) {
+    return QStringLiteral("%1 (x %2 to %3)")
+        .arg(widget.objectName())
+        .arg(area.left())
+        .arg(area.right() + 1);
+}
+
+// The captions on the page shown now, as a user sees them: each whole inside its own widget and
+// its parent, and none running under a widget that stands to its right on the same row.
+std::vector<std::string> CaptionFaults(const QWidget& form) {
+    std::vector<std::string> faults;
+    auto fault = [&faults](const QString& text) { faults.push_back(text.toStdString()); };
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const QRect caption = CaptionArea(*widget);
+        if (!widget->isVisible() || caption.isEmpty()) continue;
+        if (widget->sizeHint().width() > widget->width()) {
+            fault(QStringLiteral("%1 is %2 wide but its caption needs %3")
+                      .arg(widget->objectName()).arg(widget->width()).arg(widget->sizeHint().width()));
+        }
+        const QWidget* parent = widget->parentWidget();
+        if (!parent->rect().contains(caption)) {
+            fault(QStringLiteral("%1 runs out of %2").arg(Describe(*widget, caption), parent->objectName()));
+        }
+        for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == widget || !sibling->isVisible() || sibling->x() <= widget->x()) continue;
+            if (caption.intersects(sibling->geometry())) {
+                fault(QStringLiteral("%1 runs under %2")
+                          .arg(Describe(*widget, caption), Describe(*sibling, sibling->geometry())));
+            }
+        }
+    }
+    return faults;
+}
+
 // The screensaver of ConfigurationTest with its settings dialog open.
 class DialogTest : public ConfigurationTest {
 protected:
@@ -40,13 +99,16 @@ protected:
         ConfigurationTest::TearDown();
     }
 
-    // Writes the settings file, runs the start-up load and shows the dialog.
-    void Open(const std::string& settings) {
+    // Writes the settings file, runs the start-up load and makes the dialog, not shown yet.
+    void Create(const std::string& settings) {
         form_.reset();
         ResetConfiguration();
         WriteSettings(settings);
         LoadConfiguration();
         form_ = std::make_unique<TDistributeConfigForm>();
+    }
+    void Open(const std::string& settings) {
+        Create(settings);
         form_->show();
     }
 
@@ -80,12 +142,14 @@ TEST_F(DialogTest, TheFormHasItsCaptionSizeAndControls) {
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "a fixed size";
     EXPECT_FALSE(form_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    // Each control's place in its parent (the form, a page or a group) and its caption.
+    // Each control's place in its parent (the form, a page or a group) and its caption. A control
+    // after a caption may stand further right on its line when the caption needs the room.
     const struct {
         const char* name;
         QPoint place;
         const char* caption;
         const char* parent;
+        bool afterCaption = false;
     } controls[] = {
         {"Shape1", {18, 14}, nullptr, nullptr},
         {"title_label", {28, 24}, nullptr, nullptr},
@@ -100,11 +164,11 @@ TEST_F(DialogTest, TheFormHasItsCaptionSizeAndControls) {
         {"IntelliRadio", {8, 52}, "Intelligent Random", "FlatGroupBox2"},
         {"FlatGroupBox5", {196, 11}, "Transition Setting", "OptionsSheet"},
         {"Label5", {22, 23}, "Background Color: ", "FlatGroupBox5"},
-        {"BackcolorCb", {128, 19}, nullptr, "FlatGroupBox5"},
+        {"BackcolorCb", {128, 19}, nullptr, "FlatGroupBox5", true},
         {"Label6", {22, 50}, "Redraw interval (sec):", "FlatGroupBox5"},
-        {"IntervalEdit", {140, 46}, nullptr, "FlatGroupBox5"},
+        {"IntervalEdit", {140, 46}, nullptr, "FlatGroupBox5", true},
         {"Label7", {22, 75}, "Transition Speed:", "FlatGroupBox5"},
-        {"SpeedEdit", {140, 72}, nullptr, "FlatGroupBox5"},
+        {"SpeedEdit", {140, 72}, nullptr, "FlatGroupBox5", true},
         {"PlayMusicCheck", {204, 122}, "Play background music", "OptionsSheet"},
         {"CaptionCheck", {204, 142}, "Show Image Caption", "OptionsSheet"},
         {"FlatGroupBox6", {18, 11}, "Saver Exit Conditions", "ExitConditionsSheet"},
@@ -114,14 +178,19 @@ TEST_F(DialogTest, TheFormHasItsCaptionSizeAndControls) {
         {"ShowCursorCheck", {30, 123}, "Show mouse cursor && Ignore mouse events", "ExitConditionsSheet"},
         {"EscKeyCheck", {30, 148}, "Exit only when press ESC key ", "ExitConditionsSheet"},
         {"_Textzelvo", {30, 322}, "- Powered by", nullptr},
-        {"_TextWebsite", {95, 322}, nullptr, nullptr},
+        {"_TextWebsite", {95, 322}, nullptr, nullptr, true},
         {"_BtnOK", {319, 315}, "&OK", nullptr},
         {"Button1", {401, 315}, "&Cancel", nullptr},
     };
     for (const auto& c : controls) {
         auto* widget = Control<QWidget>(c.name);
         if (widget == nullptr) continue;
-        EXPECT_EQ(widget->pos(), c.place) << c.name;
+        if (c.afterCaption) {
+            EXPECT_GE(widget->x(), c.place.x()) << c.name;
+            EXPECT_EQ(widget->y(), c.place.y()) << c.name;
+        } else {
+            EXPECT_EQ(widget->pos(), c.place) << c.name;
+        }
         const QString parent = c.parent ? QString::fromLatin1(c.parent) : form_->objectName();
         EXPECT_EQ(widget->parentWidget()->objectName(), parent) << c.name;
         if (c.caption == nullptr) continue;
@@ -149,6 +218,30 @@ TEST_F(DialogTest, TheFormHasItsCaptionSizeAndControls) {
     EXPECT_TRUE(Control<QPushButton>("_BtnOK")->isDefault());
     EXPECT_EQ(form_->focusWidget(), Control<QWidget>("Button1"));
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
+}
+
+TEST_F(DialogTest, EveryCaptionFitsItsPlaceOnEveryPage) {
+    folder_.Write("builder/readme.txt", "Evening Skies\nPictures of the sky after sunset.\n");
+    // The form's own face, and DejaVu Sans: a machine with only the core DejaVu fonts has no
+    // condensed face and draws the form in the wider one.
+    for (const char* face : {"", "DejaVu Sans"}) {
+        Create("[Set]\nScrName=Evening Skies\nAuthor=Ada Example\n"
+               "Website=http://www.skies.example/\nScrEmail=ada@skies.example\n");
+        if (*face != '\0') {
+            form_->setStyleSheet(form_->styleSheet() +
+                                 QStringLiteral("QWidget { font-family: \"%1\"; }").arg(face));
+        }
+        form_->show();
+        for (int page = 0; page < Pages()->count(); ++page) {
+            Pages()->setCurrentIndex(page);
+            for (const std::string& fault : CaptionFaults(*form_)) {
+                ADD_FAILURE() << form_->font().family().toStdString() << ", page "
+                              << Pages()->tabText(page).toStdString() << ": " << fault;
+            }
+        }
+        // The spin boxes stay one column whatever room their captions took.
+        EXPECT_EQ(Control<QWidget>("IntervalEdit")->x(), Control<QWidget>("SpeedEdit")->x()) << face;
+    }
 }
 
 TEST_F(DialogTest, FormShowFillsTheControlsFromTheSettings) {
