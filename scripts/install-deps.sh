@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev libmpg123-dev libout123-0 mpg123 libsndfile1-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   libx11-dev libxrandr-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick ffmpeg fonts-dejavu-core
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick ffmpeg fonts-dejavu-core fonts-dejavu-extra
   xscreensaver dpkg-dev mate-backgrounds
   clang libclang-rt-14-dev
 )
