@@ -30,8 +30,17 @@ TEST(MediaChoice, AbsolutePathsAreCleanAndKeepLinks) {
     std::filesystem::current_path(cwd);
 }
 
+// A GIF of one pixel: Qt's writer makes none, and the maker reads GIFs through a plugin of
+// Qt's image reader, without an application object.
+constexpr char kOnePixelGif[] =
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+    ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+
 TEST(MediaChoice, PicturesAreReadAsTheShowReadsThem) {
     MakerWorld world;
+    EXPECT_EQ(PictureReadFailure(world.Text("a.gif", std::string(kOnePixelGif, sizeof kOnePixelGif - 1))),
+              std::nullopt);
+    EXPECT_EQ(PictureEntryFor(world.File("")), world.Root() + "/") << "a folder whose only picture is that GIF";
     EXPECT_EQ(PictureReadFailure(world.Picture("a.jpg")), std::nullopt);
     EXPECT_EQ(PictureReadFailure(world.Picture("a.bmp")), std::nullopt);
     EXPECT_EQ(PictureReadFailure(world.Picture("a.png")), std::nullopt);
