@@ -10,15 +10,16 @@ out=${1:-$root/docs/settings-dialog.png}
 exe=$build/bin/zelvoscreen
 [ -x "$exe" ] || "$root/scripts/build.sh" "$build" >/dev/null
 
+. "$root/tests/show/e2e/xvfb-lib.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'xvfb_cleanup; rm -rf "$work"' EXIT
 mkdir -p "$work/saver" "$work/builder" "$work/config/tovalin" "$work/run"
 chmod 700 "$work/run"
 
 # A screensaver is the program under a name of its own, with "<name>.002" beside it.
 ln -s "$exe" "$work/saver/Sample Saver"
 : > "$work/saver/theme.mp3"
-cp "$root/samples/pictures/dusk.jpg" "$root/samples/pictures/lagoon.jpg" "$work/saver/"
+cp "$root/samples/show/dusk.jpg" "$root/samples/show/lagoon.jpg" "$work/saver/"
 cat > "$work/saver/Sample Saver.002" <<'SETTINGS'
 [Set]
 ScrName=Evening Skies
@@ -58,18 +59,14 @@ Press any key or move the mouse to end the show.
 README
 
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-export DIALOG="$work/saver/Sample Saver" OUT_PNG=$out
 mkdir -p "$(dirname "$out")"
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
-  set -euo pipefail
-  "$DIALOG" & pid=$!
-  for _ in $(seq 100); do
-    xwininfo -name "Image Saver Setting" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1   # the first paint
-  import -window "Image Saver Setting" "$OUT_PNG"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-'
+xvfb_start 800x600
+"$work/saver/Sample Saver" &
+xvfb_track $!
+for _ in $(seq 100); do
+  xwininfo -name "Image Saver Setting" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1   # the first paint
+import -window "Image Saver Setting" "$out"
 echo "wrote $out"
