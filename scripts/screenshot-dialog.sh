@@ -10,14 +10,9 @@ out=${1:-$root/docs/settings-dialog.png}
 exe=$build/bin/zelvoscreen
 [ -x "$exe" ] || "$root/scripts/build.sh" "$build" >/dev/null
 
+. "$root/tests/show/e2e/xvfb-lib.sh"
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'xvfb_cleanup; rm -rf "$work"' EXIT
 mkdir -p "$work/saver" "$work/builder" "$work/config/tovalin" "$work/run"
 chmod 700 "$work/run"
 
@@ -65,18 +60,9 @@ README
 
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
 mkdir -p "$(dirname "$out")"
-
-# A private X server on a display it chooses itself; it writes the number once it accepts clients.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-display=
-read -r display <"$work/display" || true
-[ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$display
-
+xvfb_start 800x600
 "$work/saver/Sample Saver" &
-pids=($! "${pids[@]}")
+xvfb_track $!
 for _ in $(seq 100); do
   xwininfo -name "Image Saver Setting" >/dev/null 2>&1 && break
   sleep 0.1

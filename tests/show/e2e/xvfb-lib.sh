@@ -1,26 +1,34 @@
 # Shell helpers for runs of the show under Xvfb, sourced by the end-to-end tests, the
-# benchmark and the demo: a private X server on a free display number, a test screensaver
-# folder, screenshots and their colours. Everything started here is ended by xvfb_cleanup.
+# benchmark, the demo and the dialog screenshot: a private X server on a display number of its
+# own choosing, a test screensaver folder, screenshots and their colours. Everything started
+# here is ended by xvfb_cleanup.
 
 xvfb_pids=()
 
-# xvfb_start WIDTHxHEIGHT: starts Xvfb on the first free display from :91 and exports DISPLAY.
+# xvfb_start WIDTHxHEIGHT: starts Xvfb and exports DISPLAY. The server picks a free display
+# number itself and writes it to a pipe once it accepts connections (-displayfd), so servers
+# started at the same moment, by parallel tests or by a chroot sharing the host's abstract
+# sockets, never claim the same number. Fails when no number arrives within 30 s.
 xvfb_start() {
-  local size=$1 n
-  for n in $(seq 91 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-      xvfb_pids+=($!)
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do
-        if xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
-        if ! kill -0 "${xvfb_pids[-1]}" 2>/dev/null; then break; fi
-        sleep 0.1
-      done
-    fi
-  done
-  echo "no X server could be started" >&2
+  local size=$1 fd number="" log i
+  log=$(mktemp "${TMPDIR:-/tmp}/xvfb-log.XXXXXX") || return 1
+  exec {fd}< <(exec Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+    3>&1 >/dev/null 2>"$log")
+  xvfb_pids+=($!)
+  # Xvfb closes the descriptor after writing; if it dies first the read ends at once.
+  read -r -t 30 -u "$fd" number
+  exec {fd}<&-
+  if [[ $number =~ ^[0-9]+$ ]]; then
+    export DISPLAY=":$number"
+    # Answering is checked as a client would, before the caller draws on it.
+    for i in $(seq 1 50); do
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then rm -f "$log"; return 0; fi
+      sleep 0.1
+    done
+  fi
+  echo "no X server could be started${number:+ (display :$number does not answer)}" >&2
+  sed 's/^/  Xvfb: /' "$log" | tail -n 20 >&2
+  rm -f "$log"
   return 1
 }
 
@@ -59,11 +67,13 @@ start_panel() {
 # Remembers a process to end at cleanup.
 xvfb_track() { xvfb_pids+=("$1"); }
 
+# Also runs from EXIT traps of scripts under "set -e": a killed process's status (143) must not
+# end the loop before the rest are ended, nor become the script's exit code.
 xvfb_cleanup() {
   local i pid
   for ((i = ${#xvfb_pids[@]} - 1; i >= 0; i--)); do
     pid=${xvfb_pids[$i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
   done
   xvfb_pids=()
 }
