@@ -1,17 +1,10 @@
 #include "ProfileFile.h"
 
-#include "FileBytes.h"
+#include "FileSystem.h"
 #include "IntegerText.h"
 #include "TextCase.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -37,97 +30,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     return std::string(value.substr(0, ProfileFile::kMaxValueLength));
 }
 
-[[nodiscard]] std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-[[nodiscard]] bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The file that a save must replace: the target of a symbolic link rather than the link, so
-// that a linked settings file stays linked.
-[[nodiscard]] std::string ReplaceTarget(const std::string& fileName) {
-    struct stat st {};
-    if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(fileName.c_str(), resolved) != nullptr) return resolved;
-    }
-    return fileName;
-}
-
-// A save cut short by a kill or a power loss leaves its temporary file ".<base>.XXXXXX" behind;
-// the next save removes such leftovers so that they never pile up. A second program saving the
-// same file at the very same moment would lose its temporary file and fail its save, leaving
-// the file on disk as it was.
-void RemoveLeftoverTemporaries(const std::string& folder, const std::string& base) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    const std::string prefix = "." + base + ".";
-    constexpr std::size_t kRandomPartLength = 6;  // the XXXXXX of mkostemp
-    const uid_t self = ::geteuid();
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + kRandomPartLength || !name.starts_with(prefix)) continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || st.st_uid != self) continue;
-        ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
-// Replaces fileName with text atomically. Any failure leaves the old file as it was.
-[[nodiscard]] bool ReplaceFile(const std::string& fileName, std::string_view text) {
-    const std::string target = ReplaceTarget(fileName);
-    const std::string folder = FolderOf(target);
-    const auto slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    mode_t mode = 0;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) return false;
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    RemoveLeftoverTemporaries(folder, base);
-    // mkostemp creates the fresh name with O_CREAT | O_EXCL, so no existing file or link is
-    // ever opened in its place.
-    std::string pattern = folder + "/." + base + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(pattern.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the new file is in place whether or not this succeeds.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
-
 }  // namespace
 
 ProfileFile::ProfileFile(std::string fileName) { Open(std::move(fileName)); }
@@ -139,9 +41,7 @@ void ProfileFile::Open(std::string fileName) {
     tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
-    struct stat st {};
-    if (::stat(fileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+    if (const auto size = RegularFileSize(fileName_); size && *size > kMaxFileBytes) {
         tooLarge_ = true;
         return;
     }
@@ -408,7 +308,7 @@ std::string ProfileFile::Text() const {
 bool ProfileFile::Flush() {
     if (!isOpen_ || tooLarge_) return false;
     if (!modified_) return true;
-    if (!ReplaceFile(fileName_, Text())) return false;
+    if (!ReplaceFileContents(fileName_, Text())) return false;
     modified_ = false;
     return true;
 }

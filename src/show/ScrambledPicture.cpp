@@ -1,6 +1,6 @@
 #include "ScrambledPicture.h"
 
-#include "FileBytes.h"
+#include "FileSystem.h"
 #include "FileHelpers.h"
 
 #include <fcntl.h>

@@ -1,0 +1,4 @@
+# cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake: a 32-bit Windows build.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(ZELVO_MINGW_TRIPLET i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
