@@ -15,26 +15,7 @@ esac
 build=${1:-$root/build-windows-$arch}
 shift 2 || shift $#
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  install_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! { command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || sudo -v; }; }; then
-      echo "These Debian packages are missing, and installing them needs root. As root, run:" >&2
-      echo "    $install_line" >&2
-      exit 1
-    fi
-    sudo_cmd=(sudo)
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-missing-packages.sh" "${packages[@]}"
 
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
