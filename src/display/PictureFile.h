@@ -51,6 +51,11 @@ bool ReadJpegPicture(const std::string& fileName, const CoverRequest& cover, Dec
 DecodedPicture ReadQtPicture(const std::string& fileName, const std::string& extensionUpper, Color24 background,
                              bool flatten, const CoverRequest& cover);
 
+// Reads a picture file as the show does: a ".JPG" or ".JPEG" file through ReadJpegPicture
+// (false when it does not exist), every other one through ReadQtPicture, flattened onto
+// `background` unless it is a BMP. Throws EPictureError when the file cannot be read.
+bool ReadPictureFile(const std::string& fileName, Color24 background, const CoverRequest& cover, DecodedPicture& out);
+
 // The extension of `fileName`, dot included, in upper case; empty when it has none.
 [[nodiscard]] std::string UpperExtension(const std::string& fileName);
 

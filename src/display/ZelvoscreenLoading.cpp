@@ -14,8 +14,6 @@
 
 namespace {
 
-[[nodiscard]] bool IsJpegExtension(const std::string& ext) { return ext == ".JPG" || ext == ".JPEG"; }
-
 [[nodiscard]] TSize SizeOf(const Bitmap& b) { return {b.Width(), b.Height()}; }
 
 }  // namespace
@@ -26,16 +24,9 @@ void TCustomZelvoscreen::LoadPictureFile(TPicture& P, const std::string& FileNam
 
 void TCustomZelvoscreen::ReadPicture(TPicture& P, const std::string& FileName, const CoverRequest& cover,
                                      DecodedPicture* decoded) {
-    const std::string ext = UpperExtension(FileName);
     DecodedPicture d;
     try {
-        if (IsJpegExtension(ext)) {
-            if (!ReadJpegPicture(FileName, cover, d)) return;  // a missing JPEG leaves P as it was
-        } else {
-            // Only JPEG and BMP pictures are used as read; every other format is flattened onto
-            // Color, so that its transparent parts show the background colour.
-            d = ReadQtPicture(FileName, ext, color_, ext != ".BMP", cover);
-        }
+        if (!ReadPictureFile(FileName, color_, cover, d)) return;  // a missing JPEG leaves P as it was
     } catch (const std::bad_alloc&) {
         throw EPictureError("not enough memory for " + FileName);
     }

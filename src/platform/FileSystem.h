@@ -26,6 +26,11 @@
 [[nodiscard]] std::vector<std::string> FindFilesByMask(const std::string& folder, std::string_view mask);
 
 // Replaces the file's whole content with bytes so that the file on disk is always either the
-// old or the new version: a temporary file beside the target is written and flushed to disk,
-// then moved over the target. False, with the old file as it was, on any failure.
+// old or the new version: a fresh temporary file beside the target (created exclusively, so no
+// existing file or link is opened in its place) is written and flushed to disk, then moved over
+// the target. A temporary file left by a replacement that was killed is removed by the next
+// one. On Linux the target of a symbolic link is replaced rather than the link, and an existing
+// file keeps its permission bits; on Windows a read-only file is refused. False, with the old
+// file as it was, on any failure; the system's error code (errno, GetLastError) then says why:
+// EISDIR or ERROR_ACCESS_DENIED for a target that cannot be replaced as a file.
 [[nodiscard]] bool ReplaceFileContents(const std::string& fileName, std::string_view bytes);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layout of `cmake --install` in a temporary prefix: the runtime with its decoder library
-# beside it, the links, the sample screensaver with its own installed folder written into its
-# settings file, the desktop entry and the XScreenSaver description.
+# beside it, the maker beside the runtime, the links, the sample screensaver with its own
+# installed folder written into its settings file, the desktop entry and the XScreenSaver
+# description.
 #   install-layout.sh BUILD_DIR WORK_DIR
 set -u
 build=$(cd "$1" && pwd) work=$2
@@ -26,6 +27,19 @@ done
   fail "the sample's mpegdll.so link points elsewhere"
 # Relative links: the staged tree of the package and the installed one agree.
 case $(readlink "$sample/sampleshow") in /*) fail "the sample link is absolute" ;; esac
+
+# The maker, started through its link in bin/, finds the installed runtime beside its own real
+# file and links a made screensaver to it.
+maker=$prefix/bin/zelvoscreen-new
+[ -x "$prefix/lib/zelvoscreen/zelvoscreen-new" ] || fail "the maker is not beside the runtime"
+[ -L "$maker" ] || fail "$maker is not a link"
+case $(readlink "$maker") in /*) fail "the maker's link is absolute" ;; esac
+[ "$(readlink -f "$maker")" = "$(readlink -f "$prefix/lib/zelvoscreen/zelvoscreen-new")" ] || fail "$maker points elsewhere"
+HOME=$work/home XDG_DATA_HOME=$work/home/.local/share "$maker" made "$sample" --into "$work/made" >"$work/maker.log" 2>&1 ||
+  fail "the installed maker failed: $(cat "$work/maker.log")"
+[ "$(readlink "$work/made/made/made")" = "$(readlink -f "$prefix/lib/zelvoscreen/zelvoscreen")" ] ||
+  fail "the made screensaver is not linked to the installed runtime"
+grep -qx "$sample/=1" "$work/made/made/made.002" || fail "the made settings file does not list the sample folder"
 
 for f in tune.mp3 lagoon.jpg backdrop-tile.jpg; do [ -f "$sample/$f" ] || fail "$f is missing"; done
 grep -q "@SHOW_FOLDER@" "$sample/sampleshow.002" && fail "the settings file still holds @SHOW_FOLDER@"

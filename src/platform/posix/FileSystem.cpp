@@ -139,7 +139,10 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view text) {
     mode_t mode = 0;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) return false;
+        if (!S_ISREG(old.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -157,7 +160,9 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view text) {
     if (::close(fd) != 0) ok = false;
     if (ok) ok = ::rename(pattern.c_str(), target.c_str()) == 0;
     if (!ok) {
+        const int failure = errno;
         ::unlink(pattern.c_str());
+        errno = failure;
         return false;
     }
     // Make the rename itself durable; the new file is in place whether or not this succeeds.

@@ -142,8 +142,10 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view bytes) {
     // A read-only settings file stays as it is. Windows refuses to move over one, but Wine
     // does not, so the rule is kept here rather than left to the move.
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return false;
+    }
     const std::wstring folder = FolderOf(target);
     const std::wstring name = NameOf(target);
     RemoveLeftoverTemporaries(folder, name);
@@ -155,6 +157,10 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view bytes) {
     if (!temp.Close()) ok = false;
     // WRITE_THROUGH: the move itself is on disk before the call returns.
     if (ok) ok = MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) DeleteFileW(tempName.c_str());
+    if (!ok) {
+        const DWORD failure = GetLastError();
+        DeleteFileW(tempName.c_str());
+        SetLastError(failure);
+    }
     return ok;
 }

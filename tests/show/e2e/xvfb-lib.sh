@@ -104,13 +104,14 @@ colour_at() {
     awk '{printf "%d %d %d\n", $1, $2, $3}'
 }
 
-# classify_region FILE X Y W H: "red", "blue", "black", "grey", or "mixed" when the samples of an
-# 8x8 grid over the region differ.
+# classify_region FILE X Y W H: "red", "green", "blue", "black", "grey", or "mixed" when the
+# samples of an 8x8 grid over the region differ.
 classify_region() {
   convert "$1" -crop "${4}x${5}+$2+$3" +repage -sample '8x8!' -depth 8 txt:- 2>/dev/null |
     sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
     awk '{ r=$1; g=$2; b=$3;
            if (r > 180 && b < 80) c = "red"; else if (b > 180 && r < 80) c = "blue";
+           else if (g > 180 && r < 80 && b < 80) c = "green";
            else if (r < 30 && g < 30 && b < 30) c = "black";
            else if (r > 100 && r < 160 && g > 100 && g < 160 && b > 100 && b < 160) c = "grey";
            else c = "other";
