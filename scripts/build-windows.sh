@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${2:-x86_64}
 case "$arch" in
   x86_64) packages=(g++-mingw-w64-x86-64-posix wine64 wine) ;;
-  i686) packages=(g++-mingw-w64-i686-posix wine) ;;
+  i686) packages=(g++-mingw-w64-i686-posix wine wine32:i386) ;;
   *) echo "unknown architecture: $arch (x86_64 or i686)" >&2; exit 2 ;;
 esac
 build=${1:-$root/build-windows-$arch}
