@@ -34,3 +34,13 @@
 // file as it was, on any failure; the system's error code (errno, GetLastError) then says why:
 // EISDIR or ERROR_ACCESS_DENIED for a target that cannot be replaced as a file.
 [[nodiscard]] bool ReplaceFileContents(const std::string& fileName, std::string_view bytes);
+
+// Writes bytes to a new file in folder (ending in a separator) named prefix, a part chosen here,
+// then suffix. The file is created exclusively, so no existing file or link is ever opened in
+// its place; on Linux only its owner may read it (mode 0600), on Windows it takes the folder's
+// rights. Its full name; std::nullopt when the folder takes
+// no new file. A short write leaves the file shorter, for its reader to reject.
+[[nodiscard]] std::optional<std::string> WriteFreshFile(const std::string& folder, std::string_view prefix,
+                                                        std::string_view suffix, std::string_view bytes);
+// Deletes the file; false when it could not be deleted.
+bool RemoveFile(const std::string& fileName);

@@ -4,6 +4,7 @@
 // posix/ and win32/ each implement this once; paths are UTF-8 on every system.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The separator the program writes between folders: "/" on Linux, "\" on Windows.
 [[nodiscard]] char FolderSeparator();
@@ -26,3 +27,8 @@ void SetProgramArgument0(std::string argument0);
 // folder when it exists, else the plain one. Both end in FolderSeparator().
 extern const char* const kBuilderProFallbackFolder;
 extern const char* const kBuilderFallbackFolder;
+
+// The folders for short-lived files of this user, best first, each ending in FolderSeparator().
+// Linux: the user's runtime folder ($XDG_RUNTIME_DIR) when set, then $TMPDIR or "/tmp/".
+// Windows: the user's temporary folder.
+[[nodiscard]] std::vector<std::string> TemporaryFolders();

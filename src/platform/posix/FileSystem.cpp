@@ -173,3 +173,16 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view text) {
     }
     return true;
 }
+
+std::optional<std::string> WriteFreshFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                          std::string_view bytes) {
+    // mkstemps: O_CREAT | O_EXCL and mode 0600.
+    std::string name = folder + std::string(prefix) + "XXXXXX" + std::string(suffix);
+    const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) return std::nullopt;
+    (void)WriteAll(fd, bytes);
+    ::close(fd);
+    return name;
+}
+
+bool RemoveFile(const std::string& fileName) { return ::unlink(fileName.c_str()) == 0; }

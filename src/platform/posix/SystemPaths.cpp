@@ -66,3 +66,13 @@ std::string GetExePath() {
 }
 
 std::string ShellDisplayName(std::string_view path) { return std::string(path); }
+
+std::vector<std::string> TemporaryFolders() {
+    std::vector<std::string> folders;
+    const auto withSlash = [](std::string folder) { return folder.back() == '/' ? folder : folder + '/'; };
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
+        folders.push_back(withSlash(runtime));
+    const char* tmp = std::getenv("TMPDIR");
+    folders.push_back(tmp != nullptr && tmp[0] == '/' ? withSlash(tmp) : std::string("/tmp/"));
+    return folders;
+}

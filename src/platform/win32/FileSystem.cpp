@@ -72,17 +72,22 @@ void RemoveLeftoverTemporaries(const std::wstring& folder, const std::wstring& n
     FindClose(search);
 }
 
-// A fresh temporary file beside the target, created exclusively so that no existing file is
-// ever opened in its place. Its name goes to tempName.
-[[nodiscard]] HANDLE CreateTemporaryBeside(const std::wstring& folder, const std::wstring& name, std::wstring& tempName) {
+// A fresh file named head + a number + tail, created exclusively (CREATE_NEW) so that no
+// existing file is ever opened in its place. Its name goes to fileName.
+[[nodiscard]] HANDLE CreateFreshFile(const std::wstring& head, const std::wstring& tail, std::wstring& fileName) {
     const unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 32);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        tempName = folder + L"." + name + L"." + std::to_wstring(seed + attempt) + L".tmp";
-        const HANDLE file = CreateFileW(tempName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        fileName = head + std::to_wstring(seed + attempt) + tail;
+        const HANDLE file = CreateFileW(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// A fresh temporary file ".<name>.<number>.tmp" beside the target.
+[[nodiscard]] HANDLE CreateTemporaryBeside(const std::wstring& folder, const std::wstring& name, std::wstring& tempName) {
+    return CreateFreshFile(folder + L"." + name + L".", L".tmp", tempName);
 }
 
 }  // namespace
@@ -164,3 +169,15 @@ bool ReplaceFileContents(const std::string& fileName, std::string_view bytes) {
     }
     return ok;
 }
+
+std::optional<std::string> WriteFreshFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                          std::string_view bytes) {
+    std::wstring fileName;
+    // The user's own folders are closed to other users already; the file inherits that.
+    FileHandle file(CreateFreshFile(Widen(folder) + Widen(prefix), Widen(suffix), fileName));
+    if (!file.Valid()) return std::nullopt;
+    (void)WriteAll(file.Get(), bytes);
+    return Narrow(fileName);
+}
+
+bool RemoveFile(const std::string& fileName) { return DeleteFileW(Widen(fileName).c_str()) != 0; }

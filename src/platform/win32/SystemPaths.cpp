@@ -44,3 +44,10 @@ std::string ShellDisplayName(std::string_view path) {
         return std::string(path);
     return Narrow(info.szDisplayName);
 }
+
+std::vector<std::string> TemporaryFolders() {
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return {};
+    return {Narrow(std::wstring_view(folder, length))};  // ends in "\\"
+}

@@ -29,6 +29,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(Utf8Path(path), std::ios::binary) << bytes;
 }
 
+std::string ExtractName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
@@ -76,6 +78,30 @@ TEST(Win32FileSystem, AReadOnlyTargetIsLeftAsItWas) {
     EXPECT_FALSE(ReplaceFileContents(path, "new"));
     EXPECT_EQ(ReadFileBytes(path), "old");
     SetFileAttributesW(Utf8Path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(Win32FileSystem, FreshFilesNeverTakeAnExistingNameAndGoWhenRemoved) {
+    TempFolder folder;
+    const std::string pictures = folder / "\xC3\x96lberg\\";
+    ASSERT_TRUE(std::filesystem::create_directory(Utf8Path(pictures)));
+    const std::optional<std::string> first = WriteFreshFile(pictures, "tempimagefile", ".jpg", "one");
+    const std::optional<std::string> second = WriteFreshFile(pictures, "tempimagefile", ".jpg", "two");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    for (const std::string& name : {*first, *second}) {
+        EXPECT_TRUE(name.starts_with(pictures + "tempimagefile") && name.ends_with(".jpg")) << name;
+        EXPECT_EQ(FindFilesByMask(pictures, ExtractName(name)).size(), 1u) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(*first), "one");
+    EXPECT_EQ(ReadFileBytes(*second), "two");
+    EXPECT_TRUE(RemoveFile(*first));
+    EXPECT_FALSE(FileExists(*first));
+    EXPECT_FALSE(RemoveFile(*first));
+    EXPECT_EQ(WriteFreshFile(pictures + "missing\\", "tempimagefile", ".jpg", "x"), std::nullopt);
+
+    const std::vector<std::string> temporary = TemporaryFolders();
+    ASSERT_EQ(temporary.size(), 1u);
+    EXPECT_TRUE(temporary[0].ends_with("\\") && FolderExists(temporary[0])) << temporary[0];
 }
 
 TEST(Win32FileSystem, SettingsSavedUnderAUnicodeNameReadBack) {
