@@ -15,15 +15,23 @@ else
 fi
 
 # The first run of a fresh prefix builds it; suites started in parallel wait for that one run.
-if [ ! -f "$prefix/.zelvo-ready" ]; then
+# A prefix made before Wine's 32-bit half was installed (or before another Wine) no longer
+# starts programs ("could not load kernel32.dll"), so the marker holds the Wine packages it was
+# made with, and a prefix made with others is made again.
+wine_setup=$(dpkg-query -W -f '${Package}:${Architecture}=${Version}\n' wine wine64 wine32:i386 2>/dev/null || true)
+if [ ! -f "$prefix/.zelvo-ready" ] || [ "$(cat "$prefix/.zelvo-ready")" != "$wine_setup" ]; then
   mkdir -p "$prefix"
   (
     flock 9
-    if [ ! -f "$prefix/.zelvo-ready" ]; then
+    if [ ! -f "$prefix/.zelvo-ready" ] || [ "$(cat "$prefix/.zelvo-ready")" != "$wine_setup" ]; then
+      if [ -f "$prefix/.zelvo-ready" ]; then
+        wineserver -k 2>/dev/null || true
+        find "$prefix" -mindepth 1 -delete
+      fi
       wineboot -i >/dev/null 2>&1 || true
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
       wineserver -w
-      touch "$prefix/.zelvo-ready"
+      printf '%s' "$wine_setup" >"$prefix/.zelvo-ready"
     fi
   ) 9>"$prefix.lock"
 fi
