@@ -2,7 +2,21 @@
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # Qt runs headless in every test (no display is assumed).
 # ZELVO_TEST_DATA_DIR and ZELVO_BIN_DIR are compiled into every test.
-find_package(GTest REQUIRED)
+# A Windows build compiles GoogleTest itself from the sources of Debian's googletest package
+# with the cross compiler, and runs the suites under Wine (cmake/ZelvoWine.cmake).
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(ZELVO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZELVO_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  foreach(lib gtest gtest_main)
+    if(NOT TARGET GTest::${lib})
+      add_library(GTest::${lib} ALIAS ${lib})
+    endif()
+  endforeach()
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 function(zelvo_add_gtest name)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the demo and the packaging need, and only
 # those that dpkg says are missing. Safe to run again. Works as root or through sudo; a user
-# with neither is told the one command to run as root.
+# with neither is told the one command to run as root (scripts/install-missing-packages.sh).
 set -euo pipefail
 
 packages=(
@@ -15,25 +15,4 @@ packages=(
   clang libclang-rt-14-dev
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-install_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-can_sudo() { command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || sudo -v; }; }
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! can_sudo; then
-    echo "These Debian packages are missing, and installing them needs root. As root, run:" >&2
-    echo "    $install_line" >&2
-    exit 1
-  fi
-  sudo_cmd=(sudo)
-fi
-
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/install-missing-packages.sh" "${packages[@]}"

@@ -1,10 +1,14 @@
 #pragma once
 // Helpers on files, paths and texts shared by the settings, the media lists, the show and the
-// settings dialog. None keeps state, except the program's argument 0 set once at start-up.
+// settings dialog. None keeps state. What they ask of the system goes through FileSystem.h and
+// SystemPaths.h, which this header hands on to its callers.
 //
-// Paths: "/" is the separator. Entries written on Windows still yield their file names, so the
-// helpers that take a file name apart also treat "\" and ":" as separators. A folder text ends
-// in "/" (a final "\" is accepted as well).
+// Paths: FolderSeparator() is the separator ("/" on Linux, "\" on Windows). Entries written on
+// the other system still yield their file names, so the helpers that take a file name apart
+// treat "/", "\" and ":" as separators alike. A folder text ends in a separator.
+#include "FileSystem.h"
+#include "SystemPaths.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +35,7 @@ void ListFiles(std::string_view folder, std::string_view mask, std::vector<std::
 // The file name of path: the part after its last "/", "\" or ":".
 [[nodiscard]] std::string ExtractFileName(std::string_view path);
 
-// Argument 0 of the command line, set once at start-up before the first GetExeFolder.
-void SetProgramArgument0(std::string argument0);
-// The executable's full path: argument 0 made absolute (a program started through a symbolic
-// link named after a screensaver keeps that name, and so finds its own settings file; a bare
-// name is looked up on PATH), else the file /proc/self/exe names.
-[[nodiscard]] std::string GetExePath();
-// The folder of GetExePath(), ending in "/".
+// The folder of GetExePath(), ending in FolderSeparator().
 [[nodiscard]] std::string GetExeFolder();
 
 // The whole text of the file with every line followed by CR LF (a line ends at CR, LF or
@@ -45,15 +43,8 @@ void SetProgramArgument0(std::string argument0);
 // cannot be read.
 [[nodiscard]] std::string ReadTextFile(const std::string& fileName);
 
-// The name under which the desktop shows the file. Linux file managers show the real name, so
-// this is the path itself.
-[[nodiscard]] std::string ShellDisplayName(std::string_view path);
-
-// Whether a regular file (following symbolic links) of that name exists.
-[[nodiscard]] bool FileExists(const std::string& path);
-// Whether a folder of that name exists; a final "\" counts as a separator.
-[[nodiscard]] bool FolderExists(std::string_view path);
 // Whether text ends in a folder separator ("/" or "\").
 [[nodiscard]] bool EndsWithFolderSeparator(std::string_view text);
-// The folder text ending in "/": a final "\" becomes "/", and "/" is added when neither ends it.
+// The folder text ending in FolderSeparator(): a final "/" or "\" becomes it, and it is added
+// when neither ends the text.
 [[nodiscard]] std::string WithFolderSeparator(std::string_view folder);

@@ -59,7 +59,7 @@ bool ResolveEntry(std::string& entry) {
     if (FileExists(entry)) return true;
 
     const std::string name = ExtractFileName(entry);
-    for (const std::string& folder : {BuilderFolder + "sample/", ExeFolder}) {
+    for (const std::string& folder : {BuilderFolder + "sample" + FolderSeparator(), ExeFolder}) {
         if (std::string candidate = folder + name; FileExists(candidate)) {
             entry = std::move(candidate);
             return true;

@@ -154,11 +154,6 @@ extern ProfileFile SettingsFile;
 // The key names of section "captions", filled by the settings dialog; emptied by LocateFiles.
 extern std::vector<std::string> CaptionKeys;
 
-// The install folders of the building tool used when the registry names none: the first if it
-// exists, else the second.
-inline constexpr const char* kBuilderProFallbackFolder = "/usr/share/zelvo/Screensaver Pro/";
-inline constexpr const char* kBuilderFallbackFolder = "/usr/share/zelvo/Screensaver/";
-
 // The record as a missing settings file gives it (Back_Image_Path follows BuilderFolder).
 [[nodiscard]] TSaverSetting DefaultSettings();
 

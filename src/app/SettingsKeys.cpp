@@ -1,5 +1,7 @@
 #include "SettingsKeys.h"
 
+#include "SystemPaths.h"
+
 #include <array>
 
 namespace {
@@ -146,6 +148,6 @@ static_assert(TypesMatchFields(), "a settings key row names a field of another t
 std::span<const SettingKey> SettingKeys() { return kSettingKeys; }
 
 std::string DefaultText(const SettingKey& row) {
-    if (row.rule == SettingRule::BuilderBackgroundDefault) return BuilderFolder + "background/";
+    if (row.rule == SettingRule::BuilderBackgroundDefault) return BuilderFolder + "background" + FolderSeparator();
     return std::string(row.defaultValue);
 }

@@ -1,12 +1,10 @@
 #include "AnimateThread.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "ThreadPriority.h"
 
 TAnimateThread::TAnimateThread(TCustomZelvoscreen& control) : control_(control) {
     thread_ = std::thread([this, priority = control.ThreadPriority()] {
-        ApplyPriority(priority);
+        ApplyThreadPriority(priority);
         Execute();
         try {
             control_.host_.RunOnMainThread([this] { control_.ThreadEnded(this); });
@@ -48,12 +46,4 @@ void TAnimateThread::SyncStep() {
         ~Mark() { flag = false; }
     } mark{control_.inThreadStep_};
     control_.SetProgress(control_.NextStep());
-}
-
-// Linux threads take a nice value of their own. Lowering the priority always works; raising
-// it needs privileges and otherwise stays at the normal level.
-void TAnimateThread::ApplyPriority(TThreadPriority priority) {
-    static constexpr int kNice[] = {19, 10, 5, 0, -5, -10, -15};
-    const int nice = kNice[priority <= tpTimeCritical ? priority : tpNormal];
-    if (nice != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), nice);
 }

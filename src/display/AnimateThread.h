@@ -27,7 +27,6 @@ public:
 private:
     void Execute();
     void SyncStep();
-    static void ApplyPriority(TThreadPriority priority);
 
     TCustomZelvoscreen& control_;
     std::atomic<bool> terminated_{false};

@@ -1,5 +1,7 @@
 #include "BitmapCopy.h"
 
+#include "IntMath.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <cstdint>
@@ -24,8 +26,8 @@ struct Axis {
     [[nodiscard]] std::int64_t SourceAt(std::int64_t position) const {
         std::int64_t t = position - d0;
         if (mirrored) t = destLength - 1 - t;
-        // 128 bits: a destination far larger than any frame must not overflow the product.
-        return s0 + static_cast<std::int64_t>((static_cast<__int128>(2 * t + 1) * sourceLength) / (2 * destLength));
+        // A destination far larger than any frame must not overflow the product.
+        return s0 + MulDivWide(2 * t + 1, sourceLength, 2 * destLength);
     }
     [[nodiscard]] bool IsPlainShift() const { return destLength == sourceLength && !mirrored; }
 

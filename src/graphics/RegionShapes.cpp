@@ -4,6 +4,7 @@
 // is decided in exact integer arithmetic and never depends on floating-point rounding.
 #include "Region.h"
 
+#include "IntMath.h"
 #include "RegionBuilder.h"
 
 #include <algorithm>
@@ -23,12 +24,16 @@ std::int64_t ClampCoordinate(std::int64_t v) { return std::clamp(v, -kCoordinate
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return -FloorDiv(-n, d); }
 
-// The largest d >= 0 with d^2 * b <= k (k >= 0, b > 0).
-std::int64_t LargestRootBelow(__int128 k, __int128 b) {
-    auto d = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(k) / static_cast<long double>(b)));
-    while (d > 0 && static_cast<__int128>(d) * d * b > k) --d;
-    while (static_cast<__int128>(d + 1) * (d + 1) * b <= k) ++d;
-    return d;
+// The largest d >= 0 with d^2 * b <= p * q (b > 0). The products reach 2^100 for the largest
+// coordinates, so they are compared exactly in 128 bits; d itself stays below 2^26.
+std::int64_t LargestRootBelow(std::uint64_t p, std::uint64_t q, std::uint64_t b) {
+    const UInt128 k = MultiplyWide(p, q);
+    const auto squareTimesB = [b](std::uint64_t d) { return MultiplyWide(d * d, b); };
+    auto d = static_cast<std::uint64_t>(
+        std::sqrt(static_cast<long double>(p) * static_cast<long double>(q) / static_cast<long double>(b)));
+    while (d > 0 && squareTimesB(d) > k) --d;
+    while (squareTimesB(d + 1) <= k) ++d;
+    return static_cast<std::int64_t>(d);
 }
 
 }  // namespace
@@ -50,8 +55,8 @@ Region RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidt
     const std::int64_t bottomCentre = 2 * b - ry;  // ... and of the bottom ones
     const std::int64_t leftCentre = 2 * l + rx;
     const std::int64_t rightCentre = 2 * r - rx;
-    const __int128 rx2 = static_cast<__int128>(rx) * rx;
-    const __int128 ry2 = static_cast<__int128>(ry) * ry;
+    const auto rx2 = static_cast<std::uint64_t>(rx * rx);
+    const auto ry2 = static_cast<std::uint64_t>(ry * ry);
 
     RegionBuilder builder;
     for (std::int64_t y = t; y < b; ++y) {
@@ -70,7 +75,8 @@ Region RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidt
             continue;
         }
         // Horizontal reach d of the ellipse at this row: d^2 / rx^2 + dy^2 / ry^2 <= 1.
-        const std::int64_t d = LargestRootBelow(rx2 * (ry2 - static_cast<__int128>(dy) * dy), ry2);
+        // 0 <= dy < ry, so the reach's second factor is positive.
+        const std::int64_t d = LargestRootBelow(rx2, ry2 - static_cast<std::uint64_t>(dy * dy), ry2);
         // Pixel x is inside when leftCentre - d <= 2x + 1 <= rightCentre + d.
         const std::int64_t first = CeilDiv(leftCentre - d - 1, 2);
         const std::int64_t last = FloorDiv(rightCentre + d - 1, 2);

@@ -1,8 +1,7 @@
 #include "DesktopEntry.h"
 
 #include "CommandWord.h"
-#include "FileBytes.h"
-#include "FileReplace.h"
+#include "FileSystem.h"
 #include "MakerError.h"
 
 #include <cerrno>
@@ -88,6 +87,6 @@ void WriteDesktopEntry(const std::string& path, std::string_view title, std::str
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     if (error) throw Failure("cannot make the folder of " + Shown(path) + ": " + error.message());
-    if (!ReplaceFileText(path, DesktopEntryText(title, program)))
+    if (!ReplaceFileContents(path, DesktopEntryText(title, program)))
         throw Failure("cannot write " + Shown(path) + ": " + std::strerror(errno));
 }

@@ -1,8 +1,7 @@
 #include "XScreenSaverConfig.h"
 
 #include "CommandWord.h"
-#include "FileBytes.h"
-#include "FileReplace.h"
+#include "FileSystem.h"
 #include "MakerError.h"
 
 #include <cerrno>
@@ -163,6 +162,6 @@ bool AddToXScreenSaver(const std::string& path, std::string_view title, std::str
     }
     const std::optional<std::string> updated = WithXScreenSaverProgram(text, title, program);
     if (!updated) return false;
-    if (!ReplaceFileText(path, *updated)) throw Failure("cannot write " + Shown(path) + ": " + std::strerror(errno));
+    if (!ReplaceFileContents(path, *updated)) throw Failure("cannot write " + Shown(path) + ": " + std::strerror(errno));
     return true;
 }

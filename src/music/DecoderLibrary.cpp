@@ -1,14 +1,13 @@
 #include "DecoderLibrary.h"
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
 template <typename Fn>
-bool Bind(void* library, const char* name, Fn& target) {
-    target = reinterpret_cast<Fn>(dlsym(library, name));
+bool Bind(const SharedLibrary& library, const char* name, Fn& target) {
+    target = library.Find<Fn>(name);
     return target != nullptr;
 }
 
@@ -42,14 +41,14 @@ std::string ProgramFolder() {
     return WithSlash(exe.parent_path().string());
 }
 
-void* LoadDecoderLibrary(const std::string& pathToDll) {
+SharedLibrary LoadDecoderLibrary(const std::string& pathToDll) {
     for (const std::string& candidate : DecoderLibraryCandidates(pathToDll, ProgramFolder())) {
-        if (void* library = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+        if (SharedLibrary library(candidate); library.Loaded()) return library;
     }
-    return nullptr;
+    return {};
 }
 
-std::optional<TDecoderExports> BindDecoderExports(void* library) {
+std::optional<TDecoderExports> BindDecoderExports(const SharedLibrary& library) {
     TDecoderExports e;
     const bool all = Bind(library, "init", e.init) && Bind(library, "deinit", e.deinit) &&
                      Bind(library, "Open", e.Open) && Bind(library, "Pause", e.Pause) &&

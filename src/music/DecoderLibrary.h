@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedLibrary.h"
 #include "mpegdll.h"
 
 inline constexpr const char* kDecoderLibraryName = "mpegdll.so";
@@ -41,8 +42,8 @@ struct TDecoderExports {
 // The folder of the running executable, ending with "/"; empty when unknown.
 [[nodiscard]] std::string ProgramFolder();
 
-// The handle of the first candidate that loads; nullptr when none does.
-[[nodiscard]] void* LoadDecoderLibrary(const std::string& pathToDll);
+// The first candidate that loads; nothing loaded when none does.
+[[nodiscard]] SharedLibrary LoadDecoderLibrary(const std::string& pathToDll);
 
 // Binds every export; std::nullopt when any is missing.
-[[nodiscard]] std::optional<TDecoderExports> BindDecoderExports(void* library);
+[[nodiscard]] std::optional<TDecoderExports> BindDecoderExports(const SharedLibrary& library);

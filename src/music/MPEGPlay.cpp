@@ -2,7 +2,6 @@
 
 #include <array>
 #include <atomic>
-#include <dlfcn.h>
 #include <utility>
 
 #include "Timer.h"
@@ -103,22 +102,23 @@ void TMPEGPlayer::RequireDecoder() const {
 }
 
 void TMPEGPlayer::LoadDecoder() {
-    void* library = LoadDecoderLibrary(pathToDll_);
-    if (library == nullptr) throw TMPEGError(kCantLoadMpegLibrary, kMpegErrorNotLoaded);
+    SharedLibrary library = LoadDecoderLibrary(pathToDll_);
+    if (!library.Loaded()) throw TMPEGError(kCantLoadMpegLibrary, kMpegErrorNotLoaded);
     const std::optional<TDecoderExports> exports = BindDecoderExports(library);
     if (!exports) {
-        dlclose(library);
         library_ = nullptr;
-        throw TMPEGError(kMpegErrorNotLoaded);
+        throw TMPEGError(kMpegErrorNotLoaded);  // the incomplete library is unloaded on the way out
     }
     decoder_ = *exports;
+    // From here on the library stays loaded for the rest of the run.
+    void* const loaded = library.Release();
     if (decoder_.init() == 0) {
-        // The library stays loaded; the player forgets it, so every later call raises.
+        // The player forgets the library, so every later call raises.
         lastError_ = decoder_.LastError();
         library_ = nullptr;
         throw TMPEGError(lastError_);
     }
-    library_ = library;
+    library_ = loaded;
     timer_ = std::make_unique<TTimer>();
     timer_->SetEnabled(false);
     timer_->OnTimer = [this] {

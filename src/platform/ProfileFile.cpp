@@ -1,12 +1,10 @@
 #include "ProfileFile.h"
 
-#include "FileBytes.h"
-#include "FileReplace.h"
+#include "FileSystem.h"
 #include "IntegerText.h"
 #include "TextCase.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -43,9 +41,7 @@ void ProfileFile::Open(std::string fileName) {
     tooLarge_ = false;
     lines_.clear();
     firstEntry_.clear();
-    struct stat st {};
-    if (::stat(fileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+    if (const auto size = RegularFileSize(fileName_); size && *size > kMaxFileBytes) {
         tooLarge_ = true;
         return;
     }
@@ -312,7 +308,7 @@ std::string ProfileFile::Text() const {
 bool ProfileFile::Flush() {
     if (!isOpen_ || tooLarge_) return false;
     if (!modified_) return true;
-    if (!ReplaceFileText(fileName_, Text())) return false;
+    if (!ReplaceFileContents(fileName_, Text())) return false;
     modified_ = false;
     return true;
 }

@@ -3,8 +3,7 @@
 #include "CursorDisplay.h"
 #include "IntegerText.h"
 #include "Registry.h"
-
-#include <dlfcn.h>
+#include "SharedLibrary.h"
 
 #include <utility>
 
@@ -15,27 +14,6 @@ std::string systemFolder;
 using VerifyScreenSavePwdProc = int (*)(std::uintptr_t window);
 using PwdChangePasswordProc = std::uint32_t (*)(const char* provider, std::uintptr_t parent, std::uint32_t,
                                                 std::uint32_t);
-
-// A library loaded by full path, released when it goes out of scope.
-class LoadedLibrary {
-public:
-    explicit LoadedLibrary(const std::string& path)
-        : handle_(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
-    ~LoadedLibrary() {
-        if (handle_) dlclose(handle_);
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    [[nodiscard]] bool Loaded() const { return handle_ != nullptr; }
-    template <typename Proc>
-    [[nodiscard]] Proc Find(const char* name) const {
-        return handle_ ? reinterpret_cast<Proc>(dlsym(handle_, name)) : nullptr;
-    }
-
-private:
-    void* handle_;
-};
 
 }  // namespace
 
@@ -63,7 +41,7 @@ bool VerifyPassword(std::uintptr_t window, bool changeCursor) {
     if (changeCursor) ShowCursor(true);
     bool mayEnd = true;
     {
-        const LoadedLibrary library(SystemLibraryPath(kPasswordCheckLibrary));
+        const SharedLibrary library(SystemLibraryPath(kPasswordCheckLibrary));
         if (const auto verify = library.Find<VerifyScreenSavePwdProc>("VerifyScreenSavePwd"))
             mayEnd = verify(window) != 0;
     }
@@ -72,7 +50,7 @@ bool VerifyPassword(std::uintptr_t window, bool changeCursor) {
 }
 
 void ChangeScreensaverPassword(std::uintptr_t parentWindow) {
-    const LoadedLibrary library(SystemLibraryPath(kPasswordChangeLibrary));
+    const SharedLibrary library(SystemLibraryPath(kPasswordChangeLibrary));
     if (const auto change = library.Find<PwdChangePasswordProc>("PwdChangePasswordA"))
         (void)change("SCRSAVE", parentWindow, 0, 0);
 }

@@ -4,8 +4,9 @@
 //
 // The picture reader takes a file name and picks the format by the extension, so a scrambled
 // picture is unscrambled into a temporary file first. That file gets a fresh name that only
-// this process creates (mkstemps: created exclusively, mode 0600, never an existing file or a
-// link), keeps the picture's extension, and is removed as soon as the picture is read.
+// this process creates (WriteFreshFile: created exclusively, never an existing file or a link,
+// on Linux mode 0600), keeps the picture's extension, and is removed as soon as the picture is
+// read.
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 // program's global configuration reset before and after each test.
 #include "FileHelpers.h"
 #include "Registry.h"
+#include "RegistryFile.h"
 #include "Settings.h"
 #include "TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include "FileHelpers.h"
 #include "MakerFixture.h"
 #include "MediaLists.h"
-#include "Registry.h"
+#include "RegistryFile.h"
 
 #include <gtest/gtest.h>
 

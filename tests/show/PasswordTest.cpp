@@ -4,6 +4,7 @@
 
 #include "CursorDisplay.h"
 #include "Registry.h"
+#include "RegistryFile.h"
 #include "ShowFixtures.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "Password.h"
 #include "PreviewForm.h"
 #include "Registry.h"
+#include "RegistryFile.h"
 #include "Settings.h"
 #include "ShowFixtures.h"
 

@@ -1,4 +1,8 @@
-#include "FileReplace.h"
+// The file system through the Linux system calls.
+#include "FileSystem.h"
+
+#include "FileMask.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -63,7 +67,70 @@ void RemoveLeftoverTemporaries(const std::string& folder, const std::string& bas
 
 }  // namespace
 
-bool ReplaceFileText(const std::string& fileName, std::string_view text) {
+std::optional<std::string> ReadFileBytes(const std::string& fileName) {
+    const int fd = OpenRegularFile(fileName);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::uint64_t> RegularFileSize(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(std::string_view path) {
+    if (path.empty()) return false;
+    std::string folder(path);
+    // A folder entry written on Windows ends in "\", which names no folder here.
+    if (folder.back() == '\\') folder.back() = '/';
+    if (folder.back() != '/') folder.push_back('/');
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> FindFilesByMask(const std::string& folder, std::string_view mask) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (!MatchesMask(name, mask)) continue;
+        struct stat st {};
+        // A link to a folder is a folder; a broken link is no file either.
+        if (::stat((folder + std::string(name)).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool ReplaceFileContents(const std::string& fileName, std::string_view text) {
     const std::string target = ReplaceTarget(fileName);
     const std::string folder = FolderOf(target);
     const auto slash = target.rfind('/');
@@ -106,3 +173,16 @@ bool ReplaceFileText(const std::string& fileName, std::string_view text) {
     }
     return true;
 }
+
+std::optional<std::string> WriteFreshFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                          std::string_view bytes) {
+    // mkstemps: O_CREAT | O_EXCL and mode 0600.
+    std::string name = folder + std::string(prefix) + "XXXXXX" + std::string(suffix);
+    const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) return std::nullopt;
+    (void)WriteAll(fd, bytes);
+    ::close(fd);
+    return name;
+}
+
+bool RemoveFile(const std::string& fileName) { return ::unlink(fileName.c_str()) == 0; }

@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "RegistryFile.h"
 
 #include "TempFolder.h"
 

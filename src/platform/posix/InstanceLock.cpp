@@ -23,13 +23,13 @@ constexpr std::chrono::milliseconds kLockRetryInterval(50);
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& path, std::chrono::milliseconds wait) {
+InstanceLock::InstanceLock(const std::string& place, std::chrono::milliseconds wait) {
     // Read-only: the file is only locked, never written. O_NONBLOCK: a planted FIFO must not
     // hold the start waiting for a writer. O_CLOEXEC: a program started from here (the web
     // browser of a link) must not inherit the lock and keep it after this process ends.
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        fd = ::open(place.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return;
 
@@ -50,12 +50,12 @@ InstanceLock::InstanceLock(const std::string& path, std::chrono::milliseconds wa
         result_ = held ? InstanceLockResult::HeldByAnotherInstance : InstanceLockResult::Unavailable;
         return;
     }
-    fd_ = fd;
+    handle_ = fd;
     result_ = InstanceLockResult::Acquired;
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
 std::string InstanceLockPath() {

@@ -1,0 +1,4 @@
+# cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake: a 64-bit Windows build.
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(ZELVO_MINGW_TRIPLET x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
