@@ -23,3 +23,17 @@ EffectSizes CalcEffectSizes(const TRect& R, int Step, int Progress) {
 void RevealRegion(Bitmap& Screen, const Bitmap& Picture, Region region) {
     DrawThroughRegion(Screen, Picture, region);
 }
+
+TRect ComposeEffectFrame(const TEffect& effect, Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture,
+                         const TRect& R, int Step, int Progress) {
+    if (effect.Compose) return effect.Compose(Screen, Old, Picture, R, Step, Progress);
+    DrawBitmap(Screen, 0, 0, Old);
+    effect.Proc(Screen, Picture, R, Step, Progress);
+    return IntersectRects(R, Screen.Bounds());
+}
+
+TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region) {
+    DrawBitmap(Screen, 0, 0, Old);
+    DrawThroughRegion(Screen, Picture, region);
+    return IntersectRects(region.Bounds(), IntersectRects(Screen.Bounds(), Picture.Bounds()));
+}

@@ -26,6 +26,16 @@ void CopyRect(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& so
 // outside `from` keep their old value.
 void StretchCopy(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror);
 
+// CopyRect writing only the pixels of `dest` that lie inside `clip`; the scale still follows
+// from the whole of both rectangles, so the pixels written are those CopyRect would write
+// there. Repainting a part of a picture redraws that part alone.
+void CopyRectClipped(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, const TRect& clip);
+
+// The rectangle of pixels StretchCopy writes for these arguments: the part of `dest` inside
+// `to` whose source pixels lie inside `from`. Empty when it writes nothing.
+[[nodiscard]] TRect StretchCopyArea(const Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source,
+                                    Mirror mirror);
+
 // Draws `from` unscaled with its top-left corner at (x, y) of `to`.
 void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from);
 

@@ -185,3 +185,28 @@ TEST(CopyRect, FastPathsMatchThePixelByPixelDefinition) {
             }
     }
 }
+
+TEST(CopyRectClipped, WritesWhatCopyRectWritesInsideTheClipOnly) {
+    // Scaled, unscaled and within one bitmap: inside the clip exactly CopyRect's pixels (the
+    // scale is that of the whole destination), outside it the old ones.
+    const Bitmap old = Numbered(23, 17, kOld);
+    const Bitmap picture = Numbered(23, 17, kNew);
+    struct Case {
+        TRect dest, source, clip;
+        bool self;
+    };
+    for (const Case& k : {Case{{-5, 2, 30, 15}, {3, 1, 20, 9}, {4, 3, 11, 16}, false},
+                          Case{{0, 0, 23, 17}, {0, 0, 23, 17}, {7, 0, 8, 17}, false},
+                          Case{{2, 3, 9, 7}, {0, 0, 23, 17}, {-4, -4, 40, 5}, false},
+                          Case{{3, 0, 26, 17}, {0, 0, 23, 17}, {10, 2, 20, 9}, true},
+                          Case{{0, 0, 23, 17}, {0, 0, 23, 17}, {30, 0, 40, 17}, false}}) {
+        Bitmap whole = old;
+        CopyRect(whole, k.dest, k.self ? whole : picture, k.source);
+        Bitmap clipped = old;
+        CopyRectClipped(clipped, k.dest, k.self ? clipped : picture, k.source, k.clip);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x)
+                ASSERT_EQ(clipped.Pixel(x, y), RectContains(k.clip, x, y) ? whole.Pixel(x, y) : old.Pixel(x, y))
+                    << x << "," << y;
+    }
+}

@@ -1,5 +1,6 @@
 #include "QtControlHost.h"
 
+#include "PixelFormat.h"
 #include "Zelvoscreen.h"
 
 #include <QCoreApplication>
@@ -70,24 +71,24 @@ void QtControlHost::UpdateNow() {
     repaint(region);
 }
 
-void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
+void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                                  const TRect& area) {
     if (!painter_ || backBuffer.IsEmpty()) return;
-    const QPoint at = QPoint(origin.X, origin.Y) - pos();
     // Converted here into the window's own pixel format, so that Qt draws without converting
     // (its conversion of large images runs on a thread pool of its own).
     const QImage::Format format = transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format)
+    TRect changed = IntersectRects(area, backBuffer.Bounds());
+    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format ||
+        transparent != surfaceKey_) {
         surfaceImage_ = QImage(backBuffer.Width(), backBuffer.Height(), format);
-    const QRgb key = transparent ? qRgb(transparent->Red, transparent->Green, transparent->Blue) : 0;
-    for (int y = 0; y < backBuffer.Height(); ++y) {
-        const std::uint8_t* src = backBuffer.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(surfaceImage_.scanLine(y));
-        for (int x = 0; x < backBuffer.Width(); ++x, src += 3) {
-            const QRgb p = qRgb(src[2], src[1], src[0]);
-            dst[x] = transparent && p == key ? 0 : p;
-        }
+        surfaceKey_ = transparent;
+        changed = backBuffer.Bounds();
     }
-    painter_->drawImage(at, surfaceImage_);
+    if (IsRectEmpty(changed)) return;
+    ConvertToXrgb32(backBuffer, changed, surfaceImage_.bits(), static_cast<std::size_t>(surfaceImage_.bytesPerLine()),
+                    transparent);
+    const QRect source(changed.Left, changed.Top, RectWidth(changed), RectHeight(changed));
+    painter_->drawImage(source.topLeft() + QPoint(origin.X, origin.Y) - pos(), surfaceImage_, source);
 }
 
 void QtControlHost::ProcessMessagesOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -103,6 +104,8 @@ void QtControlHost::SleepFor(std::uint32_t milliseconds) {
 void QtControlHost::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
     if (!control_) return;
+    const QRect r = event->rect().translated(pos());
+    paintArea_ = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     QPainter painter(this);
     painter_ = &painter;
     struct Reset {
