@@ -48,7 +48,8 @@ void TCustomZelvoscreen::ComposeFrame() {
     if (effect && progress > 0 && progress < 100 && !OnBeforeNewFrame) {
         drawn = ComposeEffectFrame(EffectTable[style], screen, *oldImage_, picture, r, step_, progress);
     } else {
-        DrawBitmap(screen, 0, 0, *oldImage_);
+        // Outside what the last frame drew the frame still is the old image.
+        CopyRect(screen, frameDrawn_, *oldImage_, frameDrawn_);
         if (OnBeforeNewFrame) {
             OnBeforeNewFrame(*this, picture, screen);
             // A handler that stopped the transition released the pictures.

@@ -65,12 +65,25 @@ void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan) {
 }
 
 TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan) {
-    DrawBitmap(Screen, 0, 0, Old);
-    DrawCopyPlan(Screen, Picture, plan);
+    // Each pixel from where it ends up coming from: the old image around the copies, the
+    // picture inside them. Only where copies overlap is a pixel written twice.
+    const auto copies = plan.Copies();
+    std::array<TRect, 4> areas{};
     TRect bounds = kEmptyRect;
-    for (const RectCopy& copy : plan.Copies()) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const StretchArguments a = ArgumentsOf(copies[i], Picture);
+        areas[i] = StretchCopyArea(Screen, a.Dest, Picture, a.Source, a.Mirrored);
+        bounds = BoundingUnion(bounds, areas[i]);
+    }
+    const Region written = UnionOfRects(std::span(areas.data(), copies.size()));
+    if (AllInPlace(copies)) {
+        DrawThroughRegionOver(Screen, Picture, Old, written);
+        return bounds;
+    }
+    DrawOutsideRegion(Screen, Old, written);
+    for (const RectCopy& copy : copies) {
         const StretchArguments a = ArgumentsOf(copy, Picture);
-        bounds = BoundingUnion(bounds, StretchCopyArea(Screen, a.Dest, Picture, a.Source, a.Mirrored));
+        StretchCopy(Screen, a.Dest, Picture, a.Source, a.Mirrored);
     }
     return bounds;
 }

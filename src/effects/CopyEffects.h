@@ -84,7 +84,7 @@ struct CopyRow {
 void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan);
 
 // The frame of a plan composed from `Old` (the effect contract's TEffectCompose): `Old` with
-// the plan's copies drawn over it. Returns the
+// the plan's copies drawn over it, each pixel outside the copies written once. Returns the
 // smallest rectangle holding every pixel the copies write.
 TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan);
 

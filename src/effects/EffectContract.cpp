@@ -33,7 +33,6 @@ TRect ComposeEffectFrame(const TEffect& effect, Bitmap& Screen, const Bitmap& Ol
 }
 
 TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region) {
-    DrawBitmap(Screen, 0, 0, Old);
-    DrawThroughRegion(Screen, Picture, region);
+    DrawThroughRegionOver(Screen, Picture, Old, region);
     return IntersectRects(region.Bounds(), IntersectRects(Screen.Bounds(), Picture.Bounds()));
 }

@@ -42,3 +42,11 @@ void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from);
 // Draws `from` at (0, 0) of `to` through `clip`: the pixels inside the region take the
 // picture's pixels, all others stay as they are.
 void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip);
+
+// Writes every pixel of `to` once: from `inside` where it lies in `clip`, from `outside`
+// everywhere else (all three of one size); the same as drawing `outside` and then `inside`
+// through the region, in one pass.
+void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip);
+
+// Draws `from` at (0, 0) of `to` outside `clip`: the pixels inside the region stay as they are.
+void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip);
