@@ -152,7 +152,7 @@ constinit const TEffectTable EffectTable{{{
         RegionEntry<TriangleEffectRegion, 117>("Triangular shred to top left"),  // 117 triangle
         // Fade, pivot, speckle, random squares, push, blind, rectangular shred, sweep,
         // rectangles and rotation.
-        {"Fade", FadeEffect},  // 118 fade
+        {"Fade", FadeEffect, FadeCompose},  // 118 fade
         {"Pivot from top left", PivotEffect<119>},  // 119 pivot
         {"Pivot from bottom left", PivotEffect<120>},  // 120 pivot
         {"Pivot from top right", PivotEffect<121>},  // 121 pivot
@@ -162,14 +162,14 @@ constinit const TEffectTable EffectTable{{{
         RevealRegionEntry<SpeckleEffectRegion, 125>("Speckle appear from bottom"),  // 125 speckle
         RevealRegionEntry<SpeckleEffectRegion, 126>("Speckle appear from top"),  // 126 speckle
         RevealRegionEntry<RandomSquaresEffectRegion, 127>("Random squares appear"),  // 127 random squares
-        {"Push right", PushEffect<128>},  // 128 push
-        {"Push left", PushEffect<129>},  // 129 push
-        {"Push and squeeze right", PushEffect<130>},  // 130 push
-        {"Push and squeeze left", PushEffect<131>},  // 131 push
-        {"Push down", PushEffect<132>},  // 132 push
-        {"Push up", PushEffect<133>},  // 133 push
-        {"Push and sqeeze down", PushEffect<134>},  // 134 push
-        {"Push and sqeeze up", PushEffect<135>},  // 135 push
+        PushEntry<128>("Push right"),  // 128 push
+        PushEntry<129>("Push left"),  // 129 push
+        PushEntry<130>("Push and squeeze right"),  // 130 push
+        PushEntry<131>("Push and squeeze left"),  // 131 push
+        PushEntry<132>("Push down"),  // 132 push
+        PushEntry<133>("Push up"),  // 133 push
+        PushEntry<134>("Push and sqeeze down"),  // 134 push
+        PushEntry<135>("Push and sqeeze up"),  // 135 push
         RevealRegionEntry<BlindRegion, 136>("Blind vertically"),  // 136 blind
         RevealRegionEntry<BlindRegion, 137>("Blind horizontally"),  // 137 blind
         RevealRegionEntry<BlindRegion, 138>("Uneven blind from left"),  // 138 blind

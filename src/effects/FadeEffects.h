@@ -10,3 +10,5 @@ void BlendImages(Bitmap& Screen, const Bitmap& Picture, int p);
 
 // Style 118: BlendImages with the progress.
 void FadeEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step, int Progress);
+// Its frame mixed straight from the old image (TEffectCompose).
+TRect FadeCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step, int Progress);
