@@ -63,7 +63,8 @@ void Effect(benchmark::State& state, int style, FrameSize size, int progress) {
     const TRect r = picture.Bounds();
     RandSeed(1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComposeEffectFrame(effect, screen, old, picture, r, kStep, progress));
+        // The whole frame stale, as when it had been refilled by copying.
+        benchmark::DoNotOptimize(ComposeEffectFrame(effect, screen, old, picture, r, kStep, progress, r));
         benchmark::DoNotOptimize(screen.Data());
         benchmark::ClobberMemory();
     }

@@ -46,7 +46,7 @@ void TCustomZelvoscreen::ComposeFrame() {
     // it; every other frame starts as the old image.
     TRect drawn = r;
     if (effect && progress > 0 && progress < 100 && !OnBeforeNewFrame) {
-        drawn = ComposeEffectFrame(EffectTable[style], screen, *oldImage_, picture, r, step_, progress);
+        drawn = ComposeEffectFrame(EffectTable[style], screen, *oldImage_, picture, r, step_, progress, frameDrawn_);
     } else {
         // Outside what the last frame drew the frame still is the old image.
         CopyRect(screen, frameDrawn_, *oldImage_, frameDrawn_);

@@ -64,7 +64,8 @@ void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan) {
     }
 }
 
-TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan) {
+TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan,
+                      const TRect& Stale) {
     // Each pixel from where it ends up coming from: the old image around the copies, the
     // picture inside them. Only where copies overlap is a pixel written twice.
     const auto copies = plan.Copies();
@@ -76,11 +77,12 @@ TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, 
         bounds = BoundingUnion(bounds, areas[i]);
     }
     const Region written = UnionOfRects(std::span(areas.data(), copies.size()));
+    const TRect within = BoundingUnion(Stale, bounds);
     if (AllInPlace(copies)) {
-        DrawThroughRegionOver(Screen, Picture, Old, written);
+        DrawThroughRegionOver(Screen, Picture, Old, written, within);
         return bounds;
     }
-    DrawOutsideRegion(Screen, Old, written);
+    DrawOutsideRegion(Screen, Old, written, within);
     for (const RectCopy& copy : copies) {
         const StretchArguments a = ArgumentsOf(copy, Picture);
         StretchCopy(Screen, a.Dest, Picture, a.Source, a.Mirrored);

@@ -84,9 +84,10 @@ struct CopyRow {
 void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan);
 
 // The frame of a plan composed from `Old` (the effect contract's TEffectCompose): `Old` with
-// the plan's copies drawn over it, each pixel outside the copies written once. Returns the
-// smallest rectangle holding every pixel the copies write.
-TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan);
+// the plan's copies drawn over it, each pixel outside the copies written once, and only over
+// `Stale` and the copies. Returns the smallest rectangle holding every pixel the copies write.
+TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan,
+                      const TRect& Stale);
 
 // The unroll effects' mirrored copy. S is first cut to the picture (D is not adjusted, so
 // what is left of S is scaled onto the whole of D). Along each mirrored axis the destination
@@ -104,8 +105,8 @@ void CopyEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step,
 
 template <CopyPlan (*Planner)(TShowStyle, const EffectSizes&), TShowStyle Style>
 TRect CopyEffectCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step,
-                        int Progress) {
-    return ComposeCopyPlan(Screen, Old, Picture, Planner(Style, CalcEffectSizes(R, Step, Progress)));
+                        int Progress, const TRect& Stale) {
+    return ComposeCopyPlan(Screen, Old, Picture, Planner(Style, CalcEffectSizes(R, Step, Progress)), Stale);
 }
 
 // The effect table's row of a copy effect.

@@ -25,14 +25,16 @@ void RevealRegion(Bitmap& Screen, const Bitmap& Picture, Region region) {
 }
 
 TRect ComposeEffectFrame(const TEffect& effect, Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture,
-                         const TRect& R, int Step, int Progress) {
-    if (effect.Compose) return effect.Compose(Screen, Old, Picture, R, Step, Progress);
-    DrawBitmap(Screen, 0, 0, Old);
+                         const TRect& R, int Step, int Progress, const TRect& Stale) {
+    if (effect.Compose) return effect.Compose(Screen, Old, Picture, R, Step, Progress, Stale);
+    CopyRect(Screen, Stale, Old, Stale);
     effect.Proc(Screen, Picture, R, Step, Progress);
     return IntersectRects(R, Screen.Bounds());
 }
 
-TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region) {
-    DrawThroughRegionOver(Screen, Picture, Old, region);
-    return IntersectRects(region.Bounds(), IntersectRects(Screen.Bounds(), Picture.Bounds()));
+TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region,
+                           const TRect& Stale) {
+    const TRect drawn = IntersectRects(region.Bounds(), IntersectRects(Screen.Bounds(), Picture.Bounds()));
+    DrawThroughRegionOver(Screen, Picture, Old, region, BoundingUnion(Stale, drawn));
+    return drawn;
 }

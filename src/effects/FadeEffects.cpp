@@ -76,7 +76,7 @@ void FadeEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& /*R*/, int /
 }
 
 TRect FadeCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int /*Step*/,
-                  int Progress) {
+                  int Progress, const TRect& /*Stale*/) {
     Blend(Screen, Old, Picture, Progress);
     return IntersectRects(R, Screen.Bounds());
 }

@@ -27,11 +27,13 @@ void PushEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step,
 // The frame of a push composed from `Old`: the frame's old image as it stood before the copy
 // is `Old` itself, so both copies read from their sources and nothing is written twice but
 // where they overlap.
-TRect ComposePush(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const PushCopies& copies);
+TRect ComposePush(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const PushCopies& copies,
+                  const TRect& Stale);
 
 template <TShowStyle Style>
-TRect PushCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step, int Progress) {
-    return ComposePush(Screen, Old, Picture, PushPlan(Style, CalcEffectSizes(R, Step, Progress)));
+TRect PushCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step, int Progress,
+                  const TRect& Stale) {
+    return ComposePush(Screen, Old, Picture, PushPlan(Style, CalcEffectSizes(R, Step, Progress)), Stale);
 }
 
 // The effect table's row of a push.

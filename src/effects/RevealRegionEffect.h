@@ -14,8 +14,9 @@ void RevealRegionEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, i
 
 template <RegionBuilderProc Builder, TShowStyle Style>
 TRect RevealRegionCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step,
-                          int Progress) {
-    return ComposeThroughRegion(Screen, Old, Picture, Builder(Style, CalcEffectSizes(R, Step, Progress), Progress));
+                          int Progress, const TRect& Stale) {
+    return ComposeThroughRegion(Screen, Old, Picture, Builder(Style, CalcEffectSizes(R, Step, Progress), Progress),
+                                Stale);
 }
 
 // The effect table's row of an effect drawn through a region built with the progress.

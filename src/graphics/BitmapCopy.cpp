@@ -331,16 +331,19 @@ void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip) {
 
 namespace {
 
-// Rows top to bottom, each pixel once: the region's spans from `inside` (when given), the
-// columns between and around them, and the rows outside every band, from `outside`.
-void DrawRowsByRegion(Bitmap& to, const Bitmap* inside, const Bitmap& outside, const Region& clip) {
+// Rows top to bottom inside `within`, each pixel once: the region's spans from `inside` (when
+// given), the columns between and around them, and the rows outside every band, from
+// `outside`.
+void DrawRowsByRegion(Bitmap& to, const Bitmap* inside, const Bitmap& outside, const Region& clip,
+                      const TRect& within) {
     int width = std::min(to.Width(), outside.Width());
     int height = std::min(to.Height(), outside.Height());
     if (inside) {
         width = std::min(width, inside->Width());
         height = std::min(height, inside->Height());
     }
-    if (width <= 0 || height <= 0) return;
+    const TRect area = IntersectRects(within, {0, 0, width, height});
+    if (IsRectEmpty(area)) return;
     const auto copy = [](std::uint8_t* d, const std::uint8_t* s, int left, int right) {
         if (left < right)
             CopySpanBytes(d + std::size_t(left) * kPixel, s + std::size_t(left) * kPixel,
@@ -348,34 +351,35 @@ void DrawRowsByRegion(Bitmap& to, const Bitmap* inside, const Bitmap& outside, c
     };
     const auto bands = clip.Bands();
     auto band = bands.begin();
-    for (int y = 0; y < height; ++y) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
         while (band != bands.end() && band->Bottom <= y) ++band;
         std::uint8_t* d = to.Row(y);
         const std::uint8_t* o = outside.Row(y);
         if (band == bands.end() || band->Top > y) {
-            copy(d, o, 0, width);
+            copy(d, o, area.Left, area.Right);
             continue;
         }
         const std::uint8_t* i = inside ? inside->Row(y) : nullptr;
-        int x = 0;
+        int x = area.Left;
         for (const Region::Span& span : clip.SpansOf(*band)) {
-            const int left = std::clamp(span.Left, 0, width);
-            const int right = std::clamp(span.Right, 0, width);
+            const int left = std::clamp(span.Left, area.Left, area.Right);
+            const int right = std::clamp(span.Right, area.Left, area.Right);
             if (left >= right) continue;
             copy(d, o, x, left);
             if (i) copy(d, i, left, right);
             x = right;
         }
-        copy(d, o, x, width);
+        copy(d, o, x, area.Right);
     }
 }
 
 }  // namespace
 
-void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip) {
-    DrawRowsByRegion(to, &inside, outside, clip);
+void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip,
+                           const TRect& within) {
+    DrawRowsByRegion(to, &inside, outside, clip, within);
 }
 
-void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip) {
-    DrawRowsByRegion(to, nullptr, from, clip);
+void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip, const TRect& within) {
+    DrawRowsByRegion(to, nullptr, from, clip, within);
 }

@@ -43,10 +43,12 @@ void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from);
 // picture's pixels, all others stay as they are.
 void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip);
 
-// Writes every pixel of `to` once: from `inside` where it lies in `clip`, from `outside`
-// everywhere else (all three of one size); the same as drawing `outside` and then `inside`
-// through the region, in one pass.
-void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip);
+// Writes every pixel of `to` inside `within` once: from `inside` where it lies in `clip`, from
+// `outside` everywhere else (all three of one size); the same as drawing `outside` and then
+// `inside` through the region, in one pass. Pixels outside `within` stay as they are.
+void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip,
+                           const TRect& within);
 
-// Draws `from` at (0, 0) of `to` outside `clip`: the pixels inside the region stay as they are.
-void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip);
+// Draws `from` at (0, 0) of `to` outside `clip` and inside `within`; all other pixels stay as
+// they are.
+void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip, const TRect& within);

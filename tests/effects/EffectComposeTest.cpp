@@ -1,8 +1,8 @@
 // Composing a frame straight from the old image (the path the display engine takes): for every
 // style, at every progress, on odd, thin, portrait and ordinary sizes, the frame is exactly the
 // old image refilled and drawn over by the effect's procedure, and nothing outside the
-// reported area differs from the old image. The frame starts as garbage, so a composer that
-// leaves a pixel unwritten shows.
+// reported area differs from the old image. The frame starts as garbage (all of it, or the part
+// an earlier frame drew), so a composer that leaves a pixel unwritten shows.
 #include "EffectTable.h"
 #include "Random.h"
 
@@ -30,6 +30,7 @@ TEST_P(EffectCompose, MatchesRefillAndProcedureAndStaysInsideItsArea) {
     const Bitmap picture = NumberedPicture(size.w, size.h, kNewTag);
     const Bitmap garbage(size.w, size.h, RgbColor(1, 2, 3));
     const TRect r = picture.Bounds();
+    const TRect stale{size.w / 3, 0, (size.w + 1) / 2, size.h};
     for (int style = 1; style <= kEffectCount; ++style) {
         const TEffect& effect = EffectTable[style];
         for (int progress = 1; progress <= 99; ++progress) {
@@ -38,8 +39,14 @@ TEST_P(EffectCompose, MatchesRefillAndProcedureAndStaysInsideItsArea) {
             effect.Proc(expected, picture, r, step, progress);
             Bitmap composed = garbage;
             RandSeed(std::uint64_t(progress));
-            const TRect area = ComposeEffectFrame(effect, composed, old, picture, r, step, progress);
+            const TRect area = ComposeEffectFrame(effect, composed, old, picture, r, step, progress, r);
             ASSERT_EQ(composed, expected) << "style " << style << " progress " << progress;
+            // Only a band stale (what an earlier frame drew): the rest already is the old image.
+            Bitmap partly = old;
+            partly.FillRect(stale, RgbColor(1, 2, 3));
+            RandSeed(std::uint64_t(progress));
+            (void)ComposeEffectFrame(effect, partly, old, picture, r, step, progress, stale);
+            ASSERT_EQ(partly, expected) << "style " << style << " progress " << progress << " partly stale";
             ASSERT_EQ(IntersectRects(area, r), area) << "style " << style << " progress " << progress;
             for (int y = 0; y < size.h; ++y)
                 for (int x = 0; x < size.w; ++x)

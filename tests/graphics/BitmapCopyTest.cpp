@@ -221,20 +221,29 @@ TEST(DrawThroughRegionOver, WritesEveryPixelOnceFromInsideOrOutside) {
     Bitmap expected = outside;
     DrawThroughRegion(expected, inside, region);
     Bitmap composed(41, 13, RgbColor(1, 2, 3));
-    DrawThroughRegionOver(composed, inside, outside, region);
+    DrawThroughRegionOver(composed, inside, outside, region, composed.Bounds());
     EXPECT_EQ(composed, expected);
 
     const Bitmap garbage(41, 13, RgbColor(1, 2, 3));
     Bitmap around = garbage;
-    DrawOutsideRegion(around, outside, region);
+    DrawOutsideRegion(around, outside, region, {-10, -10, 100, 100});
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 41; ++x)
             ASSERT_EQ(around.Pixel(x, y), region.Contains(x, y) ? garbage.Pixel(x, y) : outside.Pixel(x, y))
                 << x << "," << y;
 
     Bitmap empty(41, 13, RgbColor(1, 2, 3));
-    DrawThroughRegionOver(empty, inside, outside, Region());
+    DrawThroughRegionOver(empty, inside, outside, Region(), empty.Bounds());
     EXPECT_EQ(empty, outside);
+
+    // Limited to a rectangle: everything else untouched.
+    const TRect within{5, 2, 30, 10};
+    Bitmap part = garbage;
+    DrawThroughRegionOver(part, inside, outside, region, within);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(part.Pixel(x, y), RectContains(within, x, y) ? expected.Pixel(x, y) : garbage.Pixel(x, y))
+                << x << "," << y;
 }
 
 TEST(StretchCopyArea, IsExactlyWhereTheCopyWrites) {
