@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSocketNotifier>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 QtControlHost::QtControlHost(QWidget* parent) : QWidget(parent) {
@@ -74,6 +76,8 @@ void QtControlHost::UpdateNow() {
 void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
                                   const TRect& area) {
     if (!painter_ || backBuffer.IsEmpty()) return;
+    const QPoint at = QPoint(origin.X, origin.Y) - pos();
+    if (!transparent && DrawIntoWindowImage(backBuffer, at, area)) return;
     // Converted here into the window's own pixel format, so that Qt draws without converting
     // (its conversion of large images runs on a thread pool of its own).
     const QImage::Format format = transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -88,7 +92,36 @@ void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::
     ConvertToXrgb32(backBuffer, changed, surfaceImage_.bits(), static_cast<std::size_t>(surfaceImage_.bytesPerLine()),
                     transparent);
     const QRect source(changed.Left, changed.Top, RectWidth(changed), RectHeight(changed));
-    painter_->drawImage(source.topLeft() + QPoint(origin.X, origin.Y) - pos(), surfaceImage_, source);
+    painter_->drawImage(source.topLeft() + at, surfaceImage_, source);
+}
+
+bool QtControlHost::DrawIntoWindowImage(const Bitmap& backBuffer, QPoint at, const TRect& area) {
+    // Only where the painter draws into an image of the window's 32-bit format at a whole-pixel
+    // offset, without scaling: anything else goes through Qt's drawing.
+    QPaintEngine* engine = painter_->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!image->isDetached()) return false;  // writing would make a copy nobody shows
+    const QTransform t = painter_->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QPoint offset = QPoint(int(t.dx()), int(t.dy())) + at;  // back buffer to image
+    if (offset.x() < 0 || offset.y() < 0) return false;
+    uchar* bits = image->bits() + std::ptrdiff_t(offset.y()) * image->bytesPerLine() + std::ptrdiff_t(offset.x()) * 4;
+    const TRect imageArea{-offset.x(), -offset.y(), image->width() - offset.x(), image->height() - offset.y()};
+    // Inside the region being painted only: Qt leaves out of it what lies over this widget.
+    for (const QRect& r : paintRegion_) {
+        const QRect part = r.translated(-at);
+        const TRect rect{part.left(), part.top(), part.left() + part.width(), part.top() + part.height()};
+        ConvertToXrgb32(backBuffer, IntersectRects(IntersectRects(rect, area), imageArea), bits,
+                        static_cast<std::size_t>(image->bytesPerLine()));
+    }
+    return true;
 }
 
 void QtControlHost::ProcessMessagesOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -106,6 +139,7 @@ void QtControlHost::paintEvent(QPaintEvent* event) {
     if (!control_) return;
     const QRect r = event->rect().translated(pos());
     paintArea_ = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    paintRegion_ = event->region();
     QPainter painter(this);
     painter_ = &painter;
     struct Reset {
