@@ -1,5 +1,6 @@
-// The cost of one composed frame per style: refill the frame with the old image (as the
-// display engine does before every effect call), then call the effect. The baseline copies
+// The cost of one composed frame per style, as the display engine composes it: straight from
+// the old image where the effect can, otherwise the frame refilled with the old image and the
+// effect called over it (ComposeEffectFrame). The baseline copies
 // one whole frame between two buffers; a frame that costs three baselines still leaves
 // plenty of the 1-30 ms between frames.
 #include "EffectTable.h"
@@ -58,12 +59,12 @@ void Effect(benchmark::State& state, int style, FrameSize size, int progress) {
     const Bitmap& old = pictures[k].first;
     const Bitmap& picture = pictures[k].second;
     Bitmap screen = old;
-    const TEffectProc proc = EffectTable[style].Proc;
+    const TEffect& effect = EffectTable[style];
     const TRect r = picture.Bounds();
     RandSeed(1);
     for (auto _ : state) {
-        std::memcpy(screen.Data(), old.Data(), old.ByteCount());
-        proc(screen, picture, r, kStep, progress);
+        // The whole frame stale, as when it had been refilled by copying.
+        benchmark::DoNotOptimize(ComposeEffectFrame(effect, screen, old, picture, r, kStep, progress, r));
         benchmark::DoNotOptimize(screen.Data());
         benchmark::ClobberMemory();
     }

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-image-formats-plugins libqt6opengl6-dev
   libjpeg62-turbo-dev libmpg123-dev libout123-0 mpg123 libsndfile1-dev zlib1g-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev valgrind
   libx11-dev libxrandr-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick ffmpeg fonts-dejavu-core fonts-dejavu-extra
   xscreensaver dpkg-dev mate-backgrounds

@@ -36,7 +36,7 @@ public:
     BenchHost() : HeadlessHost(0, 0) {}
     void InvalidateRect(const TRect&) override {}
     void UpdateNow() override {}
-    void DrawToSurface(const Bitmap&, TPoint, std::optional<Color24>) override {}
+    void DrawToSurface(const Bitmap&, TPoint, std::optional<Color24>, const TRect&) override {}
 };
 
 Bitmap Gradient(int w, int h, int salt) {

@@ -36,10 +36,16 @@ public:
     virtual void InvalidateRect(const TRect& rect) = 0;
     // Repaints the invalid area now; the control's PaintMessage runs before this returns.
     virtual void UpdateNow() = 0;
-    // Draws the control's client-sized back buffer onto the parent's surface with its top-left
-    // corner at `origin` (parent coordinates). Pixels equal to `transparent` are left out.
-    // Called by the control's Paint, only while a paint is being handled.
-    virtual void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) = 0;
+    // While a paint is being handled: the part of the parent's surface (parent coordinates)
+    // that it repaints. Everything outside keeps what earlier paints drew there, so the control
+    // need only bring its back buffer up to date inside it.
+    [[nodiscard]] virtual TRect PaintArea() const = 0;
+    // Draws the part `area` (back buffer coordinates) of the control's client-sized back buffer
+    // onto the parent's surface, the back buffer's top-left corner at `origin` (parent
+    // coordinates); the rest of the back buffer is as last drawn. Pixels equal to `transparent`
+    // are left out. Called by the control's Paint, only while a paint is being handled.
+    virtual void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                               const TRect& area) = 0;
     // Handles the pending window messages once, without waiting for more.
     virtual void ProcessMessagesOnce() = 0;
 

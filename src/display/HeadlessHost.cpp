@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-TRect UnionRects(const TRect& a, const TRect& b) {
-    if (IsRectEmpty(a)) return b;
-    if (IsRectEmpty(b)) return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
-
 HeadlessHost::HeadlessHost(int parentWidth, int parentHeight, Color24 surfaceFill)
     : Surface(parentWidth, parentHeight, surfaceFill),
       mainThread_(std::this_thread::get_id()),
@@ -26,20 +16,24 @@ void HeadlessHost::DetachControl(TCustomZelvoscreen* control) {
 
 void HeadlessHost::InvalidateRect(const TRect& rect) {
     Invalidations.push_back(rect);
-    InvalidArea = UnionRects(InvalidArea, IntersectRects(rect, Surface.Bounds()));
+    InvalidArea = BoundingUnion(InvalidArea, IntersectRects(rect, Surface.Bounds()));
 }
 
 void HeadlessHost::UpdateNow() {
     if (IsRectEmpty(InvalidArea)) return;
+    const TRect area = InvalidArea;
     InvalidArea = kEmptyRect;
     if (control_ && !IsRectEmpty(IntersectRects(control_->BoundsRect(), Surface.Bounds()))) {
         ++PaintCount;
+        paintArea_ = area;
         control_->PaintMessage();
     }
 }
 
-void HeadlessHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
-    const TRect target = IntersectRects(OffsetRect(backBuffer.Bounds(), origin.X, origin.Y), Surface.Bounds());
+void HeadlessHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                                 const TRect& area) {
+    const TRect drawn = OffsetRect(IntersectRects(area, backBuffer.Bounds()), origin.X, origin.Y);
+    const TRect target = IntersectRects(drawn, Surface.Bounds());
     if (IsRectEmpty(target)) return;
     if (!transparent) {
         CopyRect(Surface, target, backBuffer, OffsetRect(target, -origin.X, -origin.Y));

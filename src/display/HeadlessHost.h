@@ -27,7 +27,9 @@ public:
     [[nodiscard]] int ParentClientHeight() const override { return Surface.Height(); }
     void InvalidateRect(const TRect& rect) override;
     void UpdateNow() override;
-    void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) override;
+    [[nodiscard]] TRect PaintArea() const override { return paintArea_; }
+    void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                       const TRect& area) override;
     void ProcessMessagesOnce() override;
     [[nodiscard]] bool IsMainThread() const override { return std::this_thread::get_id() == mainThread_; }
     void RunOnMainThread(std::function<void()> call) override { queue_.RunAndWait(std::move(call)); }
@@ -55,6 +57,7 @@ public:
 
 private:
     TCustomZelvoscreen* control_ = nullptr;
+    TRect paintArea_ = kEmptyRect;  // of the paint being handled, or of the last one
     std::thread::id mainThread_;
     MainThreadQueue queue_;
     std::atomic<bool> fakeClock_{false};

@@ -184,6 +184,10 @@ protected:
     void TransitionComplete();
     // Draws CaptionText on a Width() x Height() canvas.
     void DrawCaption(Bitmap& canvas);
+    // Paint's parts: the background and the frame into the back buffer, inside `area`
+    // (client coordinates) only.
+    void PaintBackground(const TRect& area);
+    void PaintFrame(const TRect& area);
 
 private:
     friend class TAnimateThread;
@@ -241,6 +245,10 @@ private:
     std::optional<Bitmap> oldImage_;
     std::optional<Bitmap> newImage_;
     TRect picRect_{};
+    // The part of FScreen that may differ from FOldImage: what the last composed frame drew.
+    // The whole frame when a transition starts, whose first frame replaces what the control
+    // showed before (which the old image matches only when the frame is not stretched).
+    TRect frameDrawn_{};
     TRect contentRect_{};
     std::unique_ptr<TPicture> prevPicture_;
 

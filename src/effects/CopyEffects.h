@@ -83,6 +83,12 @@ struct CopyRow {
 // Draws the copies of a plan from `Picture` onto `Screen`.
 void DrawCopyPlan(Bitmap& Screen, const Bitmap& Picture, const CopyPlan& plan);
 
+// The frame of a plan composed from `Old` (the effect contract's TEffectCompose): `Old` with
+// the plan's copies drawn over it, each pixel outside the copies written once, and only over
+// `Stale` and the copies. Returns the smallest rectangle holding every pixel the copies write.
+TRect ComposeCopyPlan(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const CopyPlan& plan,
+                      const TRect& Stale);
+
 // The unroll effects' mirrored copy. S is first cut to the picture (D is not adjusted, so
 // what is left of S is scaled onto the whole of D). Along each mirrored axis the destination
 // span is one pixel wider at each end (D.Left - 1 .. D.Right + 1) and the source's first
@@ -95,4 +101,16 @@ void MirrorStretchCopy(Bitmap& Screen, const TRect& D, const Bitmap& Picture, bo
 template <CopyPlan (*Planner)(TShowStyle, const EffectSizes&), TShowStyle Style>
 void CopyEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step, int Progress) {
     DrawCopyPlan(Screen, Picture, Planner(Style, CalcEffectSizes(R, Step, Progress)));
+}
+
+template <CopyPlan (*Planner)(TShowStyle, const EffectSizes&), TShowStyle Style>
+TRect CopyEffectCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step,
+                        int Progress, const TRect& Stale) {
+    return ComposeCopyPlan(Screen, Old, Picture, Planner(Style, CalcEffectSizes(R, Step, Progress)), Stale);
+}
+
+// The effect table's row of a copy effect.
+template <CopyPlan (*Planner)(TShowStyle, const EffectSizes&), TShowStyle Style>
+constexpr TEffect CopyEntry(const char* name) {
+    return {name, CopyEffect<Planner, Style>, CopyEffectCompose<Planner, Style>};
 }

@@ -23,3 +23,18 @@ EffectSizes CalcEffectSizes(const TRect& R, int Step, int Progress) {
 void RevealRegion(Bitmap& Screen, const Bitmap& Picture, Region region) {
     DrawThroughRegion(Screen, Picture, region);
 }
+
+TRect ComposeEffectFrame(const TEffect& effect, Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture,
+                         const TRect& R, int Step, int Progress, const TRect& Stale) {
+    if (effect.Compose) return effect.Compose(Screen, Old, Picture, R, Step, Progress, Stale);
+    CopyRect(Screen, Stale, Old, Stale);
+    effect.Proc(Screen, Picture, R, Step, Progress);
+    return IntersectRects(R, Screen.Bounds());
+}
+
+TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region,
+                           const TRect& Stale) {
+    const TRect drawn = IntersectRects(region.Bounds(), IntersectRects(Screen.Bounds(), Picture.Bounds()));
+    DrawThroughRegionOver(Screen, Picture, Old, region, BoundingUnion(Stale, drawn));
+    return drawn;
+}

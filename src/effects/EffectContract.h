@@ -20,9 +20,20 @@ using TShowStyle = std::uint8_t;
 
 using TEffectProc = void (*)(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step, int Progress);
 
+// Composes the frame straight from the old image: `Screen` gets exactly the pixels that
+// copying `Old` into it and calling the effect's procedure would give it. On entry `Screen`
+// equals `Old` outside `Stale` (a frame composed before needs rewriting only where it drew),
+// so nothing need be written outside `Stale` and what this frame draws. Returns the smallest
+// rectangle outside which `Screen` equals `Old` (inside R), which is all a window has to show
+// anew and the next frame's `Stale`. `Screen`, `Old` and `Picture` are as large as R.
+using TEffectCompose = TRect (*)(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step,
+                                 int Progress, const TRect& Stale);
+
 struct TEffect {
     const char* Name;  // display name; two names occur twice, so effects are keyed by number
     TEffectProc Proc;  // nullptr while the effect is not built yet (see IsEffectImplemented)
+    // nullptr where the frame is the old image with Proc drawn over it, changed anywhere in R.
+    TEffectCompose Compose = nullptr;
 };
 
 // The extents every effect starts from.
@@ -40,6 +51,17 @@ struct EffectSizes {
 };
 
 [[nodiscard]] EffectSizes CalcEffectSizes(const TRect& R, int Step, int Progress);
+
+// The frame of `effect` composed from `Old` (see TEffectCompose): through its Compose where it
+// has one, otherwise by copying `Old` into `Screen` over `Stale` and calling its Proc.
+// Returns the rectangle outside which `Screen` equals `Old`.
+TRect ComposeEffectFrame(const TEffect& effect, Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture,
+                         const TRect& R, int Step, int Progress, const TRect& Stale);
+
+// The frame of a region effect: `Picture` inside `region`, `Old` everywhere else, written
+// over `Stale` and the region's bounds. Returns the region's bounds cut to `Screen`.
+TRect ComposeThroughRegion(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const Region& region,
+                           const TRect& Stale);
 
 // Draws `Picture` at (0, 0) onto `Screen` inside `region` only, then releases the region.
 // Every region effect ends with it; `Screen` keeps no clipping afterwards.

@@ -1,7 +1,7 @@
 // The effect table: style number -> display name and procedure.
 //
 // Where each family's procedures live (one family per file in this folder):
-//   copy effects 1-57, all drawn by CopyEffect<Planner, N> (CopyEffects.h):
+//   copy effects 1-57, all drawn by CopyEffect<Planner, N> (rows: CopyEntry, CopyEffects.h):
 //     squeeze SqueezeEffects.cpp, slide SlideEffects.cpp, reveal RevealEffects.cpp,
 //     zoom-in ZoomInEffects.cpp, split SplitEffects.cpp, unroll UnrollEffects.cpp,
 //     build-up BuildUpEffects.cpp
@@ -32,159 +32,159 @@
 
 constinit const TEffectTable EffectTable{{{
         // Copy effects.
-        {"Expand from right", CopyEffect<SqueezePlan, 1>},  // 1 squeeze
-        {"Expand from left", CopyEffect<SqueezePlan, 2>},  // 2 squeeze
-        {"Slide in from right", CopyEffect<SlidePlan, 3>},  // 3 slide
-        {"Slide in from left", CopyEffect<SlidePlan, 4>},  // 4 slide
-        {"Reveal from left", CopyEffect<RevealPlan, 5>},  // 5 reveal
-        {"Reveal from right", CopyEffect<RevealPlan, 6>},  // 6 reveal
-        {"Expand in from right", CopyEffect<ZoomInPlan, 7>},  // 7 zoom-in
-        {"Expand in from left", CopyEffect<ZoomInPlan, 8>},  // 8 zoom-in
-        {"Expand in to middle", CopyEffect<ZoomInPlan, 9>},  // 9 zoom-in
-        {"Expand out from middle", CopyEffect<SqueezePlan, 10>},  // 10 squeeze
-        {"Reveal out from middle", CopyEffect<RevealPlan, 11>},  // 11 reveal
-        {"Reveal in from sides", CopyEffect<SplitPlan, 12>},  // 12 split
-        {"Expand in from sides", CopyEffect<SplitPlan, 13>},  // 13 split
-        {"Unroll from left", CopyEffect<UnrollPlan, 14>},  // 14 unroll
-        {"Unroll from right", CopyEffect<UnrollPlan, 15>},  // 15 unroll
-        {"Build up from right", CopyEffect<BuildUpPlan, 16>},  // 16 build-up
-        {"Build up from left", CopyEffect<BuildUpPlan, 17>},  // 17 build-up
-        {"Expand from bottom", CopyEffect<SqueezePlan, 18>},  // 18 squeeze
-        {"Expand from top", CopyEffect<SqueezePlan, 19>},  // 19 squeeze
-        {"Slide in from bottom", CopyEffect<SlidePlan, 20>},  // 20 slide
-        {"Slide in from top", CopyEffect<SlidePlan, 21>},  // 21 slide
-        {"Reveal from top", CopyEffect<RevealPlan, 22>},  // 22 reveal
-        {"Reveal from bottom", CopyEffect<RevealPlan, 23>},  // 23 reveal
-        {"Expand in from bottom", CopyEffect<ZoomInPlan, 24>},  // 24 zoom-in
-        {"Expand in from top", CopyEffect<ZoomInPlan, 25>},  // 25 zoom-in
-        {"Expand in to middle (horiz)", CopyEffect<ZoomInPlan, 26>},  // 26 zoom-in
-        {"Expand out from middle (horiz)", CopyEffect<SqueezePlan, 27>},  // 27 squeeze
-        {"Reveal from middle (horiz)", CopyEffect<RevealPlan, 28>},  // 28 reveal
-        {"Slide in from top / bottom", CopyEffect<SplitPlan, 29>},  // 29 split
-        {"Expand in from top / bottom", CopyEffect<SplitPlan, 30>},  // 30 split
-        {"Unroll from top", CopyEffect<UnrollPlan, 31>},  // 31 unroll
-        {"Unroll from bottom", CopyEffect<UnrollPlan, 32>},  // 32 unroll
-        {"Expand from bottom", CopyEffect<BuildUpPlan, 33>},  // 33 build-up
-        {"Expand in from top", CopyEffect<BuildUpPlan, 34>},  // 34 build-up
-        {"Expand from bottom right", CopyEffect<SqueezePlan, 35>},  // 35 squeeze
-        {"Expand from top right", CopyEffect<SqueezePlan, 36>},  // 36 squeeze
-        {"Expand from top left", CopyEffect<SqueezePlan, 37>},  // 37 squeeze
-        {"Expand from bottom left", CopyEffect<SqueezePlan, 38>},  // 38 squeeze
-        {"Slide in from bottom right", CopyEffect<SlidePlan, 39>},  // 39 slide
-        {"Slide in from top right", CopyEffect<SlidePlan, 40>},  // 40 slide
-        {"Slide in from top left", CopyEffect<SlidePlan, 41>},  // 41 slide
-        {"Slide in from bottom left", CopyEffect<SlidePlan, 42>},  // 42 slide
-        {"Reveal from top left", CopyEffect<RevealPlan, 43>},  // 43 reveal
-        {"Reveal from bottom left", CopyEffect<RevealPlan, 44>},  // 44 reveal
-        {"Reveal from bottom right", CopyEffect<RevealPlan, 45>},  // 45 reveal
-        {"Reveal from top right", CopyEffect<RevealPlan, 46>},  // 46 reveal
-        {"Appear and Contract to top left", CopyEffect<ZoomInPlan, 47>},  // 47 zoom-in
-        {"Appear and Contract to bottom left", CopyEffect<ZoomInPlan, 48>},  // 48 zoom-in
-        {"Appear and Contract to bottom right", CopyEffect<ZoomInPlan, 49>},  // 49 zoom-in
-        {"Appear and Contract to top right", CopyEffect<ZoomInPlan, 50>},  // 50 zoom-in
-        {"Appear and Contract to middle", CopyEffect<ZoomInPlan, 51>},  // 51 zoom-in
-        {"Expand out from centre", CopyEffect<SqueezePlan, 52>},  // 52 squeeze
-        {"Reveal out from centre", CopyEffect<RevealPlan, 53>},  // 53 reveal
-        {"Reveal in to centre", CopyEffect<SplitPlan, 54>},  // 54 split
-        {"Quarters Reveal in to middle", CopyEffect<SplitPlan, 55>},  // 55 split
-        {"Quarters Expand to middle", CopyEffect<SplitPlan, 56>},  // 56 split
-        {"Quarters Slide in to middle", CopyEffect<SplitPlan, 57>},  // 57 split
+        CopyEntry<SqueezePlan, 1>("Expand from right"),  // 1 squeeze
+        CopyEntry<SqueezePlan, 2>("Expand from left"),  // 2 squeeze
+        CopyEntry<SlidePlan, 3>("Slide in from right"),  // 3 slide
+        CopyEntry<SlidePlan, 4>("Slide in from left"),  // 4 slide
+        CopyEntry<RevealPlan, 5>("Reveal from left"),  // 5 reveal
+        CopyEntry<RevealPlan, 6>("Reveal from right"),  // 6 reveal
+        CopyEntry<ZoomInPlan, 7>("Expand in from right"),  // 7 zoom-in
+        CopyEntry<ZoomInPlan, 8>("Expand in from left"),  // 8 zoom-in
+        CopyEntry<ZoomInPlan, 9>("Expand in to middle"),  // 9 zoom-in
+        CopyEntry<SqueezePlan, 10>("Expand out from middle"),  // 10 squeeze
+        CopyEntry<RevealPlan, 11>("Reveal out from middle"),  // 11 reveal
+        CopyEntry<SplitPlan, 12>("Reveal in from sides"),  // 12 split
+        CopyEntry<SplitPlan, 13>("Expand in from sides"),  // 13 split
+        CopyEntry<UnrollPlan, 14>("Unroll from left"),  // 14 unroll
+        CopyEntry<UnrollPlan, 15>("Unroll from right"),  // 15 unroll
+        CopyEntry<BuildUpPlan, 16>("Build up from right"),  // 16 build-up
+        CopyEntry<BuildUpPlan, 17>("Build up from left"),  // 17 build-up
+        CopyEntry<SqueezePlan, 18>("Expand from bottom"),  // 18 squeeze
+        CopyEntry<SqueezePlan, 19>("Expand from top"),  // 19 squeeze
+        CopyEntry<SlidePlan, 20>("Slide in from bottom"),  // 20 slide
+        CopyEntry<SlidePlan, 21>("Slide in from top"),  // 21 slide
+        CopyEntry<RevealPlan, 22>("Reveal from top"),  // 22 reveal
+        CopyEntry<RevealPlan, 23>("Reveal from bottom"),  // 23 reveal
+        CopyEntry<ZoomInPlan, 24>("Expand in from bottom"),  // 24 zoom-in
+        CopyEntry<ZoomInPlan, 25>("Expand in from top"),  // 25 zoom-in
+        CopyEntry<ZoomInPlan, 26>("Expand in to middle (horiz)"),  // 26 zoom-in
+        CopyEntry<SqueezePlan, 27>("Expand out from middle (horiz)"),  // 27 squeeze
+        CopyEntry<RevealPlan, 28>("Reveal from middle (horiz)"),  // 28 reveal
+        CopyEntry<SplitPlan, 29>("Slide in from top / bottom"),  // 29 split
+        CopyEntry<SplitPlan, 30>("Expand in from top / bottom"),  // 30 split
+        CopyEntry<UnrollPlan, 31>("Unroll from top"),  // 31 unroll
+        CopyEntry<UnrollPlan, 32>("Unroll from bottom"),  // 32 unroll
+        CopyEntry<BuildUpPlan, 33>("Expand from bottom"),  // 33 build-up
+        CopyEntry<BuildUpPlan, 34>("Expand in from top"),  // 34 build-up
+        CopyEntry<SqueezePlan, 35>("Expand from bottom right"),  // 35 squeeze
+        CopyEntry<SqueezePlan, 36>("Expand from top right"),  // 36 squeeze
+        CopyEntry<SqueezePlan, 37>("Expand from top left"),  // 37 squeeze
+        CopyEntry<SqueezePlan, 38>("Expand from bottom left"),  // 38 squeeze
+        CopyEntry<SlidePlan, 39>("Slide in from bottom right"),  // 39 slide
+        CopyEntry<SlidePlan, 40>("Slide in from top right"),  // 40 slide
+        CopyEntry<SlidePlan, 41>("Slide in from top left"),  // 41 slide
+        CopyEntry<SlidePlan, 42>("Slide in from bottom left"),  // 42 slide
+        CopyEntry<RevealPlan, 43>("Reveal from top left"),  // 43 reveal
+        CopyEntry<RevealPlan, 44>("Reveal from bottom left"),  // 44 reveal
+        CopyEntry<RevealPlan, 45>("Reveal from bottom right"),  // 45 reveal
+        CopyEntry<RevealPlan, 46>("Reveal from top right"),  // 46 reveal
+        CopyEntry<ZoomInPlan, 47>("Appear and Contract to top left"),  // 47 zoom-in
+        CopyEntry<ZoomInPlan, 48>("Appear and Contract to bottom left"),  // 48 zoom-in
+        CopyEntry<ZoomInPlan, 49>("Appear and Contract to bottom right"),  // 49 zoom-in
+        CopyEntry<ZoomInPlan, 50>("Appear and Contract to top right"),  // 50 zoom-in
+        CopyEntry<ZoomInPlan, 51>("Appear and Contract to middle"),  // 51 zoom-in
+        CopyEntry<SqueezePlan, 52>("Expand out from centre"),  // 52 squeeze
+        CopyEntry<RevealPlan, 53>("Reveal out from centre"),  // 53 reveal
+        CopyEntry<SplitPlan, 54>("Reveal in to centre"),  // 54 split
+        CopyEntry<SplitPlan, 55>("Quarters Reveal in to middle"),  // 55 split
+        CopyEntry<SplitPlan, 56>("Quarters Expand to middle"),  // 56 split
+        CopyEntry<SplitPlan, 57>("Quarters Slide in to middle"),  // 57 split
         // Region effects: curved, circular, bars, criss-cross, shred and triangle.
-        {"Curved Reveal from left", RegionEffect<CurvedRegion, 58>},  // 58 curved
-        {"Curved Reveal from right", RegionEffect<CurvedRegion, 59>},  // 59 curved
-        {"Bars in from right", RegionEffect<BarRegion, 60>},  // 60 bars
-        {"Bars in from left", RegionEffect<BarRegion, 61>},  // 61 bars
-        {"Bars left then right", RegionEffect<BarRegion, 62>},  // 62 bars
-        {"Bars right then left", RegionEffect<BarRegion, 63>},  // 63 bars
-        {"Bars from both sides", RegionEffect<BarRegion, 64>},  // 64 bars
-        {"Uneven shred from right", RegionEffect<ShredEffectRegion, 65>},  // 65 shred
-        {"Uneven shred from left", RegionEffect<ShredEffectRegion, 66>},  // 66 shred
-        {"Uneven shred out from middle (horiz)", RegionEffect<ShredEffectRegion, 67>},  // 67 shred
-        {"Uneven shred in to middle (horiz)", RegionEffect<ShredEffectRegion, 68>},  // 68 shred
-        {"Curved Reveal from top", RegionEffect<CurvedRegion, 69>},  // 69 curved
-        {"Curved Reveal from bottom", RegionEffect<CurvedRegion, 70>},  // 70 curved
-        {"Bars from bottom", RegionEffect<BarRegion, 71>},  // 71 bars
-        {"Bars from top", RegionEffect<BarRegion, 72>},  // 72 bars
-        {"Bars top then bottom", RegionEffect<BarRegion, 73>},  // 73 bars
-        {"Bars bottom then top", RegionEffect<BarRegion, 74>},  // 74 bars
-        {"Bars from top and bottom", RegionEffect<BarRegion, 75>},  // 75 bars
-        {"Unven shred from bottom", RegionEffect<ShredEffectRegion, 76>},  // 76 shred
-        {"Uneven shred from top", RegionEffect<ShredEffectRegion, 77>},  // 77 shred
-        {"Uneven shred from horizon", RegionEffect<ShredEffectRegion, 78>},  // 78 shred
-        {"Uneven shred in to horizon", RegionEffect<ShredEffectRegion, 79>},  // 79 shred
-        {"Curved reveal from top left", RegionEffect<CurvedRegion, 80>},  // 80 curved
-        {"Curved reveal from top right", RegionEffect<CurvedRegion, 81>},  // 81 curved
-        {"Curved reveal from bottom left", RegionEffect<CurvedRegion, 82>},  // 82 curved
-        {"Curved reveal from bottom right", RegionEffect<CurvedRegion, 83>},  // 83 curved
-        {"Circular reveal from centre", RegionEffect<CircularRegion, 84>},  // 84 circular
-        {"Circular reveal to centre", RegionEffect<CircularRegion, 85>},  // 85 circular
-        {"Criss Cross reveal from bottom right", RegionEffect<CrissCrossRegion, 86>},  // 86 criss-cross
-        {"Criss Cross reveal from top right", RegionEffect<CrissCrossRegion, 87>},  // 87 criss-cross
-        {"Criss Cross reveal from bottom left", RegionEffect<CrissCrossRegion, 88>},  // 88 criss-cross
-        {"Criss Cross reveal from top left", RegionEffect<CrissCrossRegion, 89>},  // 89 criss-cross
-        {"Criss Cross reveal bounce from top left", RegionEffect<CrissCrossRegion, 90>},  // 90 criss-cross
-        {"Criss Cross reveal bounce from bottom left", RegionEffect<CrissCrossRegion, 91>},  // 91 criss-cross
-        {"Criss Cross reveal bounce from top right", RegionEffect<CrissCrossRegion, 92>},  // 92 criss-cross
-        {"Criss Cross reveal bounce from bottom right", RegionEffect<CrissCrossRegion, 93>},  // 93 criss-cross
-        {"Criss Cross reveal from right top and bottom", RegionEffect<CrissCrossRegion, 94>},  // 94 criss-cross
-        {"Criss Cross reveal from left top and bottom", RegionEffect<CrissCrossRegion, 95>},  // 95 criss-cross
-        {"Criss Cross reveal from left right and bottom", RegionEffect<CrissCrossRegion, 96>},  // 96 criss-cross
-        {"Criss Cross reveal from left right and top", RegionEffect<CrissCrossRegion, 97>},  // 97 criss-cross
-        {"Criss Cross reveal from top left right and bottom", RegionEffect<CrissCrossRegion, 98>},  // 98 criss-cross
-        {"Criss Cross reveal from bottom left top right", RegionEffect<CrissCrossRegion, 99>},  // 99 criss-cross
-        {"Uneven shred from bottom and right", RegionEffect<ShredEffectRegion, 100>},  // 100 shred
-        {"Uneven shred from top and right", RegionEffect<ShredEffectRegion, 101>},  // 101 shred
-        {"Uneven shred from bottom and left", RegionEffect<ShredEffectRegion, 102>},  // 102 shred
-        {"Uneven shred from top and left", RegionEffect<ShredEffectRegion, 103>},  // 103 shred
-        {"Uneven shred from horiz and right", RegionEffect<ShredEffectRegion, 104>},  // 104 shred
-        {"Uneven shred from horiz and left", RegionEffect<ShredEffectRegion, 105>},  // 105 shred
-        {"Uneven shred from bottom and vert middle", RegionEffect<ShredEffectRegion, 106>},  // 106 shred
-        {"Uneven shred from top and vert middle", RegionEffect<ShredEffectRegion, 107>},  // 107 shred
-        {"Uneven shred from centre", RegionEffect<ShredEffectRegion, 108>},  // 108 shred
-        {"Uneven shred to centre", RegionEffect<ShredEffectRegion, 109>},  // 109 shred
-        {"Reveal diagonal from top left", RegionEffect<TriangleEffectRegion, 110>},  // 110 triangle
-        {"Reveal diagonal from top right", RegionEffect<TriangleEffectRegion, 111>},  // 111 triangle
-        {"Reveal diagonal from bottom left", RegionEffect<TriangleEffectRegion, 112>},  // 112 triangle
-        {"Reveal diagonal from bottom right", RegionEffect<TriangleEffectRegion, 113>},  // 113 triangle
-        {"Diagonal sweep from top left bottom right anticlockwise", RegionEffect<TriangleEffectRegion, 114>},  // 114 triangle
-        {"Diagonal sweep from top left bottom right clockwise", RegionEffect<TriangleEffectRegion, 115>},  // 115 triangle
-        {"Starburst clockwise from center", RegionEffect<TriangleEffectRegion, 116>},  // 116 triangle
-        {"Triangular shred to top left", RegionEffect<TriangleEffectRegion, 117>},  // 117 triangle
+        RegionEntry<CurvedRegion, 58>("Curved Reveal from left"),  // 58 curved
+        RegionEntry<CurvedRegion, 59>("Curved Reveal from right"),  // 59 curved
+        RegionEntry<BarRegion, 60>("Bars in from right"),  // 60 bars
+        RegionEntry<BarRegion, 61>("Bars in from left"),  // 61 bars
+        RegionEntry<BarRegion, 62>("Bars left then right"),  // 62 bars
+        RegionEntry<BarRegion, 63>("Bars right then left"),  // 63 bars
+        RegionEntry<BarRegion, 64>("Bars from both sides"),  // 64 bars
+        RegionEntry<ShredEffectRegion, 65>("Uneven shred from right"),  // 65 shred
+        RegionEntry<ShredEffectRegion, 66>("Uneven shred from left"),  // 66 shred
+        RegionEntry<ShredEffectRegion, 67>("Uneven shred out from middle (horiz)"),  // 67 shred
+        RegionEntry<ShredEffectRegion, 68>("Uneven shred in to middle (horiz)"),  // 68 shred
+        RegionEntry<CurvedRegion, 69>("Curved Reveal from top"),  // 69 curved
+        RegionEntry<CurvedRegion, 70>("Curved Reveal from bottom"),  // 70 curved
+        RegionEntry<BarRegion, 71>("Bars from bottom"),  // 71 bars
+        RegionEntry<BarRegion, 72>("Bars from top"),  // 72 bars
+        RegionEntry<BarRegion, 73>("Bars top then bottom"),  // 73 bars
+        RegionEntry<BarRegion, 74>("Bars bottom then top"),  // 74 bars
+        RegionEntry<BarRegion, 75>("Bars from top and bottom"),  // 75 bars
+        RegionEntry<ShredEffectRegion, 76>("Unven shred from bottom"),  // 76 shred
+        RegionEntry<ShredEffectRegion, 77>("Uneven shred from top"),  // 77 shred
+        RegionEntry<ShredEffectRegion, 78>("Uneven shred from horizon"),  // 78 shred
+        RegionEntry<ShredEffectRegion, 79>("Uneven shred in to horizon"),  // 79 shred
+        RegionEntry<CurvedRegion, 80>("Curved reveal from top left"),  // 80 curved
+        RegionEntry<CurvedRegion, 81>("Curved reveal from top right"),  // 81 curved
+        RegionEntry<CurvedRegion, 82>("Curved reveal from bottom left"),  // 82 curved
+        RegionEntry<CurvedRegion, 83>("Curved reveal from bottom right"),  // 83 curved
+        RegionEntry<CircularRegion, 84>("Circular reveal from centre"),  // 84 circular
+        RegionEntry<CircularRegion, 85>("Circular reveal to centre"),  // 85 circular
+        RegionEntry<CrissCrossRegion, 86>("Criss Cross reveal from bottom right"),  // 86 criss-cross
+        RegionEntry<CrissCrossRegion, 87>("Criss Cross reveal from top right"),  // 87 criss-cross
+        RegionEntry<CrissCrossRegion, 88>("Criss Cross reveal from bottom left"),  // 88 criss-cross
+        RegionEntry<CrissCrossRegion, 89>("Criss Cross reveal from top left"),  // 89 criss-cross
+        RegionEntry<CrissCrossRegion, 90>("Criss Cross reveal bounce from top left"),  // 90 criss-cross
+        RegionEntry<CrissCrossRegion, 91>("Criss Cross reveal bounce from bottom left"),  // 91 criss-cross
+        RegionEntry<CrissCrossRegion, 92>("Criss Cross reveal bounce from top right"),  // 92 criss-cross
+        RegionEntry<CrissCrossRegion, 93>("Criss Cross reveal bounce from bottom right"),  // 93 criss-cross
+        RegionEntry<CrissCrossRegion, 94>("Criss Cross reveal from right top and bottom"),  // 94 criss-cross
+        RegionEntry<CrissCrossRegion, 95>("Criss Cross reveal from left top and bottom"),  // 95 criss-cross
+        RegionEntry<CrissCrossRegion, 96>("Criss Cross reveal from left right and bottom"),  // 96 criss-cross
+        RegionEntry<CrissCrossRegion, 97>("Criss Cross reveal from left right and top"),  // 97 criss-cross
+        RegionEntry<CrissCrossRegion, 98>("Criss Cross reveal from top left right and bottom"),  // 98 criss-cross
+        RegionEntry<CrissCrossRegion, 99>("Criss Cross reveal from bottom left top right"),  // 99 criss-cross
+        RegionEntry<ShredEffectRegion, 100>("Uneven shred from bottom and right"),  // 100 shred
+        RegionEntry<ShredEffectRegion, 101>("Uneven shred from top and right"),  // 101 shred
+        RegionEntry<ShredEffectRegion, 102>("Uneven shred from bottom and left"),  // 102 shred
+        RegionEntry<ShredEffectRegion, 103>("Uneven shred from top and left"),  // 103 shred
+        RegionEntry<ShredEffectRegion, 104>("Uneven shred from horiz and right"),  // 104 shred
+        RegionEntry<ShredEffectRegion, 105>("Uneven shred from horiz and left"),  // 105 shred
+        RegionEntry<ShredEffectRegion, 106>("Uneven shred from bottom and vert middle"),  // 106 shred
+        RegionEntry<ShredEffectRegion, 107>("Uneven shred from top and vert middle"),  // 107 shred
+        RegionEntry<ShredEffectRegion, 108>("Uneven shred from centre"),  // 108 shred
+        RegionEntry<ShredEffectRegion, 109>("Uneven shred to centre"),  // 109 shred
+        RegionEntry<TriangleEffectRegion, 110>("Reveal diagonal from top left"),  // 110 triangle
+        RegionEntry<TriangleEffectRegion, 111>("Reveal diagonal from top right"),  // 111 triangle
+        RegionEntry<TriangleEffectRegion, 112>("Reveal diagonal from bottom left"),  // 112 triangle
+        RegionEntry<TriangleEffectRegion, 113>("Reveal diagonal from bottom right"),  // 113 triangle
+        RegionEntry<TriangleEffectRegion, 114>("Diagonal sweep from top left bottom right anticlockwise"),  // 114 triangle
+        RegionEntry<TriangleEffectRegion, 115>("Diagonal sweep from top left bottom right clockwise"),  // 115 triangle
+        RegionEntry<TriangleEffectRegion, 116>("Starburst clockwise from center"),  // 116 triangle
+        RegionEntry<TriangleEffectRegion, 117>("Triangular shred to top left"),  // 117 triangle
         // Fade, pivot, speckle, random squares, push, blind, rectangular shred, sweep,
         // rectangles and rotation.
-        {"Fade", FadeEffect},  // 118 fade
+        {"Fade", FadeEffect, FadeCompose},  // 118 fade
         {"Pivot from top left", PivotEffect<119>},  // 119 pivot
         {"Pivot from bottom left", PivotEffect<120>},  // 120 pivot
         {"Pivot from top right", PivotEffect<121>},  // 121 pivot
         {"Pivot from bottom right", PivotEffect<122>},  // 122 pivot
-        {"Speckle appear from right", RevealRegionEffect<SpeckleEffectRegion, 123>},  // 123 speckle
-        {"Speckle appear from left", RevealRegionEffect<SpeckleEffectRegion, 124>},  // 124 speckle
-        {"Speckle appear from bottom", RevealRegionEffect<SpeckleEffectRegion, 125>},  // 125 speckle
-        {"Speckle appear from top", RevealRegionEffect<SpeckleEffectRegion, 126>},  // 126 speckle
-        {"Random squares appear", RevealRegionEffect<RandomSquaresEffectRegion, 127>},  // 127 random squares
-        {"Push right", PushEffect<128>},  // 128 push
-        {"Push left", PushEffect<129>},  // 129 push
-        {"Push and squeeze right", PushEffect<130>},  // 130 push
-        {"Push and squeeze left", PushEffect<131>},  // 131 push
-        {"Push down", PushEffect<132>},  // 132 push
-        {"Push up", PushEffect<133>},  // 133 push
-        {"Push and sqeeze down", PushEffect<134>},  // 134 push
-        {"Push and sqeeze up", PushEffect<135>},  // 135 push
-        {"Blind vertically", RevealRegionEffect<BlindRegion, 136>},  // 136 blind
-        {"Blind horizontally", RevealRegionEffect<BlindRegion, 137>},  // 137 blind
-        {"Uneven blind from left", RevealRegionEffect<BlindRegion, 138>},  // 138 blind
-        {"Uneven blind from right", RevealRegionEffect<BlindRegion, 139>},  // 139 blind
-        {"Uneven blind from top", RevealRegionEffect<BlindRegion, 140>},  // 140 blind
-        {"Uneven blind from bottom", RevealRegionEffect<BlindRegion, 141>},  // 141 blind
-        {"Rectangular shred", RevealRegionEffect<RectangularShredRegion, 142>},  // 142 rectangular shred
-        {"Sweep clockwise", RevealRegionEffect<SweepRegion, 143>},  // 143 sweep
-        {"Sweep anticlockwise", RevealRegionEffect<SweepRegion, 144>},  // 144 sweep
-        {"Rectangles apear from left and disapear to right", RevealRegionEffect<RectanglesRegion, 145>},  // 145 rectangles
-        {"Rectangles apear from right and disapear to left", RevealRegionEffect<RectanglesRegion, 146>},  // 146 rectangles
-        {"Rectangles apear from up and disapear to bottom", RevealRegionEffect<RectanglesRegion, 147>},  // 147 rectangles
-        {"Rectangles apear from bottom and disapear to up", RevealRegionEffect<RectanglesRegion, 148>},  // 148 rectangles
-        {"Rotational rectangle", RevealRegionEffect<RotationRegion, 149>},  // 149 rotation
-        {"Rotational star", RevealRegionEffect<RotationRegion, 150>},  // 150 rotation
+        RevealRegionEntry<SpeckleEffectRegion, 123>("Speckle appear from right"),  // 123 speckle
+        RevealRegionEntry<SpeckleEffectRegion, 124>("Speckle appear from left"),  // 124 speckle
+        RevealRegionEntry<SpeckleEffectRegion, 125>("Speckle appear from bottom"),  // 125 speckle
+        RevealRegionEntry<SpeckleEffectRegion, 126>("Speckle appear from top"),  // 126 speckle
+        RevealRegionEntry<RandomSquaresEffectRegion, 127>("Random squares appear"),  // 127 random squares
+        PushEntry<128>("Push right"),  // 128 push
+        PushEntry<129>("Push left"),  // 129 push
+        PushEntry<130>("Push and squeeze right"),  // 130 push
+        PushEntry<131>("Push and squeeze left"),  // 131 push
+        PushEntry<132>("Push down"),  // 132 push
+        PushEntry<133>("Push up"),  // 133 push
+        PushEntry<134>("Push and sqeeze down"),  // 134 push
+        PushEntry<135>("Push and sqeeze up"),  // 135 push
+        RevealRegionEntry<BlindRegion, 136>("Blind vertically"),  // 136 blind
+        RevealRegionEntry<BlindRegion, 137>("Blind horizontally"),  // 137 blind
+        RevealRegionEntry<BlindRegion, 138>("Uneven blind from left"),  // 138 blind
+        RevealRegionEntry<BlindRegion, 139>("Uneven blind from right"),  // 139 blind
+        RevealRegionEntry<BlindRegion, 140>("Uneven blind from top"),  // 140 blind
+        RevealRegionEntry<BlindRegion, 141>("Uneven blind from bottom"),  // 141 blind
+        RevealRegionEntry<RectangularShredRegion, 142>("Rectangular shred"),  // 142 rectangular shred
+        RevealRegionEntry<SweepRegion, 143>("Sweep clockwise"),  // 143 sweep
+        RevealRegionEntry<SweepRegion, 144>("Sweep anticlockwise"),  // 144 sweep
+        RevealRegionEntry<RectanglesRegion, 145>("Rectangles apear from left and disapear to right"),  // 145 rectangles
+        RevealRegionEntry<RectanglesRegion, 146>("Rectangles apear from right and disapear to left"),  // 146 rectangles
+        RevealRegionEntry<RectanglesRegion, 147>("Rectangles apear from up and disapear to bottom"),  // 147 rectangles
+        RevealRegionEntry<RectanglesRegion, 148>("Rectangles apear from bottom and disapear to up"),  // 148 rectangles
+        RevealRegionEntry<RotationRegion, 149>("Rotational rectangle"),  // 149 rotation
+        RevealRegionEntry<RotationRegion, 150>("Rotational star"),  // 150 rotation
 }}};
 
 bool IsEffectImplemented(int style) {

@@ -10,3 +10,7 @@ void BlendImages(Bitmap& Screen, const Bitmap& Picture, int p);
 
 // Style 118: BlendImages with the progress.
 void FadeEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step, int Progress);
+// Its frame mixed straight from the old image (TEffectCompose).
+// A fade changes every pixel, whatever was stale.
+TRect FadeCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step, int Progress,
+                  const TRect& Stale);

@@ -30,3 +30,14 @@ PushCopies PushPlan(TShowStyle style, const EffectSizes& sizes) {
     assert(!"style of another family");
     return {};
 }
+
+TRect ComposePush(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const PushCopies& copies,
+                  const TRect& Stale) {
+    const TRect moved = StretchCopyArea(Screen, copies.OldDest, Old, copies.OldSource, Mirror::None);
+    const TRect entering = StretchCopyArea(Screen, copies.NewDest, Picture, copies.NewSource, Mirror::None);
+    const TRect written[] = {moved, entering};
+    DrawOutsideRegion(Screen, Old, UnionOfRects(written), BoundingUnion(Stale, BoundingUnion(moved, entering)));
+    CopyRect(Screen, copies.OldDest, Old, copies.OldSource);
+    CopyRect(Screen, copies.NewDest, Picture, copies.NewSource);
+    return BoundingUnion(moved, entering);
+}

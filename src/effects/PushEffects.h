@@ -23,3 +23,21 @@ void PushEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Step,
     CopyRect(Screen, copies.OldDest, Screen, copies.OldSource);
     CopyRect(Screen, copies.NewDest, Picture, copies.NewSource);
 }
+
+// The frame of a push composed from `Old`: the frame's old image as it stood before the copy
+// is `Old` itself, so both copies read from their sources and nothing is written twice but
+// where they overlap.
+TRect ComposePush(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const PushCopies& copies,
+                  const TRect& Stale);
+
+template <TShowStyle Style>
+TRect PushCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step, int Progress,
+                  const TRect& Stale) {
+    return ComposePush(Screen, Old, Picture, PushPlan(Style, CalcEffectSizes(R, Step, Progress)), Stale);
+}
+
+// The effect table's row of a push.
+template <TShowStyle Style>
+constexpr TEffect PushEntry(const char* name) {
+    return {name, PushEffect<Style>, PushCompose<Style>};
+}

@@ -81,3 +81,17 @@ void RegionEffect(Bitmap& Screen, const Bitmap& Picture, const TRect& R, int Ste
     if (sizes.W <= 0 || sizes.H <= 0) return;
     RevealRegion(Screen, Picture, RegionOf(Style, sizes));
 }
+
+template <Region (*RegionOf)(TShowStyle, const EffectSizes&), TShowStyle Style>
+TRect RegionEffectCompose(Bitmap& Screen, const Bitmap& Old, const Bitmap& Picture, const TRect& R, int Step,
+                          int Progress, const TRect& Stale) {
+    const EffectSizes sizes = CalcEffectSizes(R, Step, Progress);
+    if (sizes.W <= 0 || sizes.H <= 0) return ComposeThroughRegion(Screen, Old, Picture, Region(), Stale);
+    return ComposeThroughRegion(Screen, Old, Picture, RegionOf(Style, sizes), Stale);
+}
+
+// The effect table's row of a region effect.
+template <Region (*RegionOf)(TShowStyle, const EffectSizes&), TShowStyle Style>
+constexpr TEffect RegionEntry(const char* name) {
+    return {name, RegionEffect<RegionOf, Style>, RegionEffectCompose<RegionOf, Style>};
+}

@@ -205,19 +205,39 @@ void CopyRows(Bitmap& to, const Bitmap& from, const Axis& xs, const Axis& ys, st
     }
 }
 
-}  // namespace
+// The two axes of a scaled copy and the destination pixels it writes, [x0, x1) x [y0, y1)
+// (empty when x0 >= x1 or y0 >= y1).
+struct CopyGeometry {
+    Axis xs{}, ys{};
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    [[nodiscard]] bool IsEmpty() const { return x0 >= x1 || y0 >= y1; }
+};
 
-void StretchCopy(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror) {
-    if (IsRectEmpty(dest) || IsRectEmpty(source) || to.IsEmpty() || from.IsEmpty()) return;
+CopyGeometry GeometryOf(const Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror,
+                        const TRect& clip) {
+    CopyGeometry g;
+    if (IsRectEmpty(dest) || IsRectEmpty(source) || to.IsEmpty() || from.IsEmpty()) return g;
     const auto bits = static_cast<unsigned>(mirror);
-    const Axis xs{dest.Left, std::int64_t{dest.Right} - dest.Left, source.Left,
-                  std::int64_t{source.Right} - source.Left, (bits & 1u) != 0};
-    const Axis ys{dest.Top, std::int64_t{dest.Bottom} - dest.Top, source.Top,
-                  std::int64_t{source.Bottom} - source.Top, (bits & 2u) != 0};
-    std::int64_t x0, x1, y0, y1;
-    xs.ValidRange(to.Width(), from.Width(), x0, x1);
-    ys.ValidRange(to.Height(), from.Height(), y0, y1);
-    if (x0 >= x1 || y0 >= y1) return;
+    g.xs = {dest.Left, std::int64_t{dest.Right} - dest.Left, source.Left, std::int64_t{source.Right} - source.Left,
+            (bits & 1u) != 0};
+    g.ys = {dest.Top, std::int64_t{dest.Bottom} - dest.Top, source.Top, std::int64_t{source.Bottom} - source.Top,
+            (bits & 2u) != 0};
+    g.xs.ValidRange(to.Width(), from.Width(), g.x0, g.x1);
+    g.ys.ValidRange(to.Height(), from.Height(), g.y0, g.y1);
+    g.x0 = std::max<std::int64_t>(g.x0, clip.Left);
+    g.x1 = std::min<std::int64_t>(g.x1, clip.Right);
+    g.y0 = std::max<std::int64_t>(g.y0, clip.Top);
+    g.y1 = std::min<std::int64_t>(g.y1, clip.Bottom);
+    return g;
+}
+
+void StretchCopyWithin(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror,
+                       const TRect& clip) {
+    const CopyGeometry g = GeometryOf(to, dest, from, source, mirror, clip);
+    if (g.IsEmpty()) return;
+    const Axis& xs = g.xs;
+    const Axis& ys = g.ys;
+    const std::int64_t x0 = g.x0, x1 = g.x1, y0 = g.y0, y1 = g.y1;
 
     if (&to != &from) {
         CopyRows(to, from, xs, ys, x0, x1, y0, y1);
@@ -239,8 +259,27 @@ void StretchCopy(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect&
     CopyRows(to, snapshot, xs, ys, x0, x1, y0, y1);
 }
 
+// Any bitmap lies inside these limits.
+constexpr TRect kNoClip{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
+
+}  // namespace
+
+void StretchCopy(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror) {
+    StretchCopyWithin(to, dest, from, source, mirror, kNoClip);
+}
+
 void CopyRect(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source) {
-    StretchCopy(to, dest, from, source, Mirror::None);
+    StretchCopyWithin(to, dest, from, source, Mirror::None, kNoClip);
+}
+
+void CopyRectClipped(Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, const TRect& clip) {
+    StretchCopyWithin(to, dest, from, source, Mirror::None, clip);
+}
+
+TRect StretchCopyArea(const Bitmap& to, const TRect& dest, const Bitmap& from, const TRect& source, Mirror mirror) {
+    const CopyGeometry g = GeometryOf(to, dest, from, source, mirror, kNoClip);
+    if (g.IsEmpty()) return kEmptyRect;
+    return {int(g.x0), int(g.y0), int(g.x1), int(g.y1)};
 }
 
 void DrawBitmap(Bitmap& to, int x, int y, const Bitmap& from) {
@@ -290,4 +329,59 @@ void DrawThroughRegion(Bitmap& to, const Bitmap& from, const Region& clip) {
             }
         }
     }
+}
+
+namespace {
+
+// Rows top to bottom inside `within`, each pixel once: the region's spans from `inside` (when
+// given), the columns between and around them, and the rows outside every band, from
+// `outside`.
+void DrawRowsByRegion(Bitmap& to, const Bitmap* inside, const Bitmap& outside, const Region& clip,
+                      const TRect& within) {
+    int width = std::min(to.Width(), outside.Width());
+    int height = std::min(to.Height(), outside.Height());
+    if (inside) {
+        width = std::min(width, inside->Width());
+        height = std::min(height, inside->Height());
+    }
+    const TRect area = IntersectRects(within, {0, 0, width, height});
+    if (IsRectEmpty(area)) return;
+    const auto copy = [](std::uint8_t* d, const std::uint8_t* s, int left, int right) {
+        if (left < right)
+            CopySpanBytes(d + std::size_t(left) * kPixel, s + std::size_t(left) * kPixel,
+                          std::size_t(right - left) * kPixel);
+    };
+    const auto bands = clip.Bands();
+    auto band = bands.begin();
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        while (band != bands.end() && band->Bottom <= y) ++band;
+        std::uint8_t* d = to.Row(y);
+        const std::uint8_t* o = outside.Row(y);
+        if (band == bands.end() || band->Top > y) {
+            copy(d, o, area.Left, area.Right);
+            continue;
+        }
+        const std::uint8_t* i = inside ? inside->Row(y) : nullptr;
+        int x = area.Left;
+        for (const Region::Span& span : clip.SpansOf(*band)) {
+            const int left = std::clamp(span.Left, area.Left, area.Right);
+            const int right = std::clamp(span.Right, area.Left, area.Right);
+            if (left >= right) continue;
+            copy(d, o, x, left);
+            if (i) copy(d, i, left, right);
+            x = right;
+        }
+        copy(d, o, x, area.Right);
+    }
+}
+
+}  // namespace
+
+void DrawThroughRegionOver(Bitmap& to, const Bitmap& inside, const Bitmap& outside, const Region& clip,
+                           const TRect& within) {
+    DrawRowsByRegion(to, &inside, outside, clip, within);
+}
+
+void DrawOutsideRegion(Bitmap& to, const Bitmap& from, const Region& clip, const TRect& within) {
+    DrawRowsByRegion(to, nullptr, from, clip, within);
 }

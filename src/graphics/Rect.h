@@ -34,6 +34,14 @@ inline constexpr TRect kEmptyRect{0, 0, 0, 0};
     return IsRectEmpty(r) ? kEmptyRect : r;
 }
 
+// The smallest rectangle holding both; an empty rectangle adds nothing.
+[[nodiscard]] constexpr TRect BoundingUnion(const TRect& a, const TRect& b) {
+    if (IsRectEmpty(a)) return IsRectEmpty(b) ? kEmptyRect : b;
+    if (IsRectEmpty(b)) return a;
+    return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top, a.Right > b.Right ? a.Right : b.Right,
+            a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+}
+
 [[nodiscard]] constexpr TRect OffsetRect(const TRect& r, int dx, int dy) {
     return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }

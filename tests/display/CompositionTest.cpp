@@ -196,6 +196,70 @@ TEST(Composition, FallingProgressInvalidatesTheWholeFrame) {
     EXPECT_EQ(rig.host.Invalidations[0], (TRect{5, 7, 25, 17}));
 }
 
+TEST(Composition, AFrameInvalidatesWhatItAndTheFrameBeforeDrew) {
+    // Style 5 reveals the new picture from the left, DX = 20 * Progress / 100 columns.
+    FrameRig rig;
+    rig.Start(5);
+    const auto framesInvalidation = [&](int progress) {
+        rig.host.Invalidations.clear();
+        rig.c().SetProgress(progress);
+        return rig.host.Invalidations.empty() ? kEmptyRect : rig.host.Invalidations.back();
+    };
+    // The first frame replaces whatever was shown.
+    EXPECT_EQ(framesInvalidation(20), (TRect{0, 0, 20, 10}));
+    EXPECT_EQ(framesInvalidation(40), (TRect{0, 0, 8, 10}));
+    EXPECT_EQ(framesInvalidation(45), (TRect{0, 0, 9, 10}));
+    // Going back: the setter invalidates the whole frame first, then the frame its part.
+    EXPECT_EQ(framesInvalidation(10), (TRect{0, 0, 9, 10}));
+    EXPECT_EQ(framesInvalidation(100), (TRect{0, 0, 20, 10}));
+    // A handler may draw anywhere: the whole frame.
+    rig.c().OnAfterNewFrame = [](TCustomZelvoscreen&, const Bitmap&, Bitmap&) {};
+    EXPECT_EQ(framesInvalidation(30), (TRect{0, 0, 20, 10}));
+}
+
+// After every frame of every style, the back buffer and the parent's surface hold what a
+// repaint of the whole control gives: painting only the invalid area leaves nothing stale.
+// Around a frame smaller than the control lies a tiled background; the transition comes from
+// a smaller picture (a larger one would stay around the new frame, on the screen as in the
+// back buffer, until the control is repainted), and the showing is plain, centred or
+// stretched.
+class PartialPaint : public ::testing::TestWithParam<FrameShowing> {};
+
+TEST_P(PartialPaint, LeavesWhatAWholeRepaintShows) {
+    const FrameShowing showing = GetParam();
+    const TPicture background = PictureOf(NumberedPicture(7, 5, 99));
+    for (int style = 1; style <= kEffectCount; ++style) {
+        ControlRig rig(40, 30);
+        rig.c().SetBgPicture(&background);
+        rig.c().SetBgMode(bmTiled);
+        rig.c().SetCenter(showing.Center);
+        rig.c().SetStretch(showing.Stretch);
+        rig.c().SetStretchFine(showing.StretchFine);
+        rig.c().SetThreaded(false);
+        rig.c().SetStyle(0);
+        rig.SetPicture(NumberedPicture(24, 14, kOldTag));
+        rig.c().Execute();
+        rig.host.UpdateNow();
+        rig.SetPicture(NumberedPicture(31, 22, kNewTag));
+        rig.c().SetStyle(TShowStyle(style));
+        rig.c().SetManual(true);
+        rig.c().Execute();
+        for (const int progress : {9, 33, 34, 70, 20, 99, 100}) {
+            rig.c().SetProgress(progress);
+            rig.host.UpdateNow();
+            const Bitmap backBuffer = rig.c().BackBuffer();
+            const Bitmap surface = rig.host.Surface;
+            rig.c().Refresh();
+            ASSERT_EQ(backBuffer, rig.c().BackBuffer()) << "style " << style << " progress " << progress;
+            ASSERT_EQ(surface, rig.host.Surface) << "style " << style << " progress " << progress;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, PartialPaint,
+                         ::testing::Values(FrameShowing{false, false, false}, FrameShowing{false, false, true},
+                                           FrameShowing{true, false, false}, FrameShowing{true, true, false}));
+
 // --- Painting ------------------------------------------------------------------------------
 
 TEST(Painting, CentredFrameInvalidatesItsClientArea) {

@@ -6,6 +6,7 @@
 #include "QtControlHost.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
@@ -54,6 +55,13 @@ TEST(QtHost, ThreadedTransitionReachesTheWindow) {
         EXPECT_EQ(frames, 25);
         const QImage shown = host->grab().toImage();
         EXPECT_EQ(shown.pixelColor(60, 40), QColor(10, 200, 30));
+        // What the window itself holds: the frames went straight into its image.
+        QPaintDevice* windowDevice = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+        if (windowDevice && windowDevice->devType() == QInternal::Image) {
+            const QImage& windowImage = *static_cast<QImage*>(windowDevice);
+            EXPECT_EQ(windowImage.pixelColor(60, 40), QColor(10, 200, 30));
+            EXPECT_EQ(windowImage.pixelColor(119, 79), QColor(10, 200, 30));
+        }
 
         window.resize(200, 100);
         QCoreApplication::processEvents();

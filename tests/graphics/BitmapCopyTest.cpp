@@ -185,3 +185,86 @@ TEST(CopyRect, FastPathsMatchThePixelByPixelDefinition) {
             }
     }
 }
+
+TEST(CopyRectClipped, WritesWhatCopyRectWritesInsideTheClipOnly) {
+    // Scaled, unscaled and within one bitmap: inside the clip exactly CopyRect's pixels (the
+    // scale is that of the whole destination), outside it the old ones.
+    const Bitmap old = Numbered(23, 17, kOld);
+    const Bitmap picture = Numbered(23, 17, kNew);
+    struct Case {
+        TRect dest, source, clip;
+        bool self;
+    };
+    for (const Case& k : {Case{{-5, 2, 30, 15}, {3, 1, 20, 9}, {4, 3, 11, 16}, false},
+                          Case{{0, 0, 23, 17}, {0, 0, 23, 17}, {7, 0, 8, 17}, false},
+                          Case{{2, 3, 9, 7}, {0, 0, 23, 17}, {-4, -4, 40, 5}, false},
+                          Case{{3, 0, 26, 17}, {0, 0, 23, 17}, {10, 2, 20, 9}, true},
+                          Case{{0, 0, 23, 17}, {0, 0, 23, 17}, {30, 0, 40, 17}, false}}) {
+        Bitmap whole = old;
+        CopyRect(whole, k.dest, k.self ? whole : picture, k.source);
+        Bitmap clipped = old;
+        CopyRectClipped(clipped, k.dest, k.self ? clipped : picture, k.source, k.clip);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x)
+                ASSERT_EQ(clipped.Pixel(x, y), RectContains(k.clip, x, y) ? whole.Pixel(x, y) : old.Pixel(x, y))
+                    << x << "," << y;
+    }
+}
+
+TEST(DrawThroughRegionOver, WritesEveryPixelOnceFromInsideOrOutside) {
+    // Against the two-pass definition, starting from a frame that matches neither source; the
+    // region has narrow and wide spans, gaps, rows without spans and parts outside the bitmap.
+    const Bitmap outside = Numbered(41, 13, kOld);
+    const Bitmap inside = Numbered(41, 13, kNew);
+    const TRect rects[] = {{-5, -2, 3, 4}, {6, 1, 7, 3}, {9, 1, 40, 2}, {20, 5, 60, 9}, {0, 11, 41, 12}, {12, 6, 15, 30}};
+    const Region region = UnionOfRects(rects);
+    Bitmap expected = outside;
+    DrawThroughRegion(expected, inside, region);
+    Bitmap composed(41, 13, RgbColor(1, 2, 3));
+    DrawThroughRegionOver(composed, inside, outside, region, composed.Bounds());
+    EXPECT_EQ(composed, expected);
+
+    const Bitmap garbage(41, 13, RgbColor(1, 2, 3));
+    Bitmap around = garbage;
+    DrawOutsideRegion(around, outside, region, {-10, -10, 100, 100});
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(around.Pixel(x, y), region.Contains(x, y) ? garbage.Pixel(x, y) : outside.Pixel(x, y))
+                << x << "," << y;
+
+    Bitmap empty(41, 13, RgbColor(1, 2, 3));
+    DrawThroughRegionOver(empty, inside, outside, Region(), empty.Bounds());
+    EXPECT_EQ(empty, outside);
+
+    // Limited to a rectangle: everything else untouched.
+    const TRect within{5, 2, 30, 10};
+    Bitmap part = garbage;
+    DrawThroughRegionOver(part, inside, outside, region, within);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(part.Pixel(x, y), RectContains(within, x, y) ? expected.Pixel(x, y) : garbage.Pixel(x, y))
+                << x << "," << y;
+}
+
+TEST(StretchCopyArea, IsExactlyWhereTheCopyWrites) {
+    const Bitmap picture = Numbered(23, 17, kNew);
+    struct Case {
+        TRect dest, source;
+        Mirror mirror;
+    };
+    for (const Case& k : {Case{{-5, 2, 30, 15}, {3, 1, 20, 9}, Mirror::None},
+                          Case{{2, 3, 9, 7}, {0, 0, 23, 17}, Mirror::Both},
+                          Case{{0, 0, 23, 17}, {-10, 5, 10, 30}, Mirror::None},  // source partly outside
+                          Case{{4, 4, 12, 10}, {15, 0, 40, 17}, Mirror::Horizontally},
+                          Case{{30, 0, 40, 17}, {0, 0, 23, 17}, Mirror::None},  // wholly outside
+                          Case{{3, 3, 3, 9}, {0, 0, 23, 17}, Mirror::None}}) {
+        Bitmap screen(23, 17, RgbColor(1, 2, 3));
+        StretchCopy(screen, k.dest, picture, k.source, k.mirror);
+        TRect changed = kEmptyRect;
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x)
+                if (screen.Pixel(x, y) != RgbColor(1, 2, 3)) changed = BoundingUnion(changed, {x, y, x + 1, y + 1});
+        EXPECT_EQ(StretchCopyArea(screen, k.dest, picture, k.source, k.mirror), changed)
+            << k.dest.Left << "," << k.dest.Top << "," << k.dest.Right << "," << k.dest.Bottom;
+    }
+}

@@ -1,10 +1,12 @@
 #include "QtControlHost.h"
 
+#include "PixelFormat.h"
 #include "Zelvoscreen.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSocketNotifier>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 QtControlHost::QtControlHost(QWidget* parent) : QWidget(parent) {
@@ -70,24 +73,55 @@ void QtControlHost::UpdateNow() {
     repaint(region);
 }
 
-void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) {
+void QtControlHost::DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                                  const TRect& area) {
     if (!painter_ || backBuffer.IsEmpty()) return;
     const QPoint at = QPoint(origin.X, origin.Y) - pos();
+    if (!transparent && DrawIntoWindowImage(backBuffer, at, area)) return;
     // Converted here into the window's own pixel format, so that Qt draws without converting
     // (its conversion of large images runs on a thread pool of its own).
     const QImage::Format format = transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format)
+    TRect changed = IntersectRects(area, backBuffer.Bounds());
+    if (surfaceImage_.size() != QSize(backBuffer.Width(), backBuffer.Height()) || surfaceImage_.format() != format ||
+        transparent != surfaceKey_) {
         surfaceImage_ = QImage(backBuffer.Width(), backBuffer.Height(), format);
-    const QRgb key = transparent ? qRgb(transparent->Red, transparent->Green, transparent->Blue) : 0;
-    for (int y = 0; y < backBuffer.Height(); ++y) {
-        const std::uint8_t* src = backBuffer.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(surfaceImage_.scanLine(y));
-        for (int x = 0; x < backBuffer.Width(); ++x, src += 3) {
-            const QRgb p = qRgb(src[2], src[1], src[0]);
-            dst[x] = transparent && p == key ? 0 : p;
-        }
+        surfaceKey_ = transparent;
+        changed = backBuffer.Bounds();
     }
-    painter_->drawImage(at, surfaceImage_);
+    if (IsRectEmpty(changed)) return;
+    ConvertToXrgb32(backBuffer, changed, surfaceImage_.bits(), static_cast<std::size_t>(surfaceImage_.bytesPerLine()),
+                    transparent);
+    const QRect source(changed.Left, changed.Top, RectWidth(changed), RectHeight(changed));
+    painter_->drawImage(source.topLeft() + at, surfaceImage_, source);
+}
+
+bool QtControlHost::DrawIntoWindowImage(const Bitmap& backBuffer, QPoint at, const TRect& area) {
+    // Only where the painter draws into an image of the window's 32-bit format at a whole-pixel
+    // offset, without scaling: anything else goes through Qt's drawing.
+    QPaintEngine* engine = painter_->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!image->isDetached()) return false;  // writing would make a copy nobody shows
+    const QTransform t = painter_->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QPoint offset = QPoint(int(t.dx()), int(t.dy())) + at;  // back buffer to image
+    if (offset.x() < 0 || offset.y() < 0) return false;
+    uchar* bits = image->bits() + std::ptrdiff_t(offset.y()) * image->bytesPerLine() + std::ptrdiff_t(offset.x()) * 4;
+    const TRect imageArea{-offset.x(), -offset.y(), image->width() - offset.x(), image->height() - offset.y()};
+    // Inside the region being painted only: Qt leaves out of it what lies over this widget.
+    for (const QRect& r : paintRegion_) {
+        const QRect part = r.translated(-at);
+        const TRect rect{part.left(), part.top(), part.left() + part.width(), part.top() + part.height()};
+        ConvertToXrgb32(backBuffer, IntersectRects(IntersectRects(rect, area), imageArea), bits,
+                        static_cast<std::size_t>(image->bytesPerLine()));
+    }
+    return true;
 }
 
 void QtControlHost::ProcessMessagesOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -103,6 +137,9 @@ void QtControlHost::SleepFor(std::uint32_t milliseconds) {
 void QtControlHost::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
     if (!control_) return;
+    const QRect r = event->rect().translated(pos());
+    paintArea_ = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    paintRegion_ = event->region();
     QPainter painter(this);
     painter_ = &painter;
     struct Reset {

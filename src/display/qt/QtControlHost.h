@@ -26,7 +26,9 @@ public:
     void ControlBoundsChanged(const TRect& bounds) override;
     void InvalidateRect(const TRect& rect) override;
     void UpdateNow() override;
-    void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent) override;
+    [[nodiscard]] TRect PaintArea() const override { return paintArea_; }
+    void DrawToSurface(const Bitmap& backBuffer, TPoint origin, std::optional<Color24> transparent,
+                       const TRect& area) override;
     void ProcessMessagesOnce() override;
     [[nodiscard]] bool IsMainThread() const override;
     void RunOnMainThread(std::function<void()> call) override { queue_.RunAndWait(std::move(call)); }
@@ -41,12 +43,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Converts the back buffer's `area` straight into the image the window is painted in, when
+    // the painter draws into one in a 32-bit format at a plain offset; false otherwise.
+    bool DrawIntoWindowImage(const Bitmap& backBuffer, QPoint at, const TRect& area);
+
     TCustomZelvoscreen* control_ = nullptr;
     MainThreadQueue queue_;
     QPainter* painter_ = nullptr;  // set only while a paint event is handled
+    TRect paintArea_ = kEmptyRect;  // of the paint event being handled, in the parent's coordinates
+    QRegion paintRegion_;           // of the paint event being handled, in this widget's coordinates
     QRegion pending_;              // invalid, in this widget's coordinates
     QElapsedTimer clock_;
-    QImage surfaceImage_;                    // the back buffer in the window's pixel format
+    // Where the window's image cannot be written directly: the back buffer in the window's
+    // pixel format, kept up to date over each drawn area, so a frame is converted only where
+    // it changed.
+    QImage surfaceImage_;
+    std::optional<Color24> surfaceKey_;  // the transparent colour surfaceImage_ was made with
     int wakeFd_ = -1;                        // eventfd written by RunOnMainThread's poster
     QSocketNotifier* wakeNotifier_ = nullptr;
 };
